@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "platform/services/event.h"
+
+namespace brindlecove {
+
+// A service that shows videos which earn the player a reward.
+class Advertising {
+public:
+    virtual ~Advertising() = default;
+
+    virtual bool supported() const = 0;
+    virtual void start(const std::string& appId) = 0;
+    virtual void loadRewardedVideo(const std::string& unitId) = 0;
+    virtual bool rewardedVideoReady() const = 0;
+    virtual void showRewardedVideo() = 0;
+
+    // In the order in which a video watched to its end raises them.
+    Event<> screenPresented;
+    Event<> videoOpened;
+    Event<> videoRewarded;
+    Event<> videoClosed;
+    Event<> screenDismissed;
+
+    Event<> failedToLoad;
+};
+
+// A device without such a service.
+class NoAdvertising final : public Advertising {
+public:
+    bool supported() const override { return false; }
+    void start(const std::string& /*appId*/) override {}
+    void loadRewardedVideo(const std::string& /*unitId*/) override {}
+    bool rewardedVideoReady() const override { return false; }
+    void showRewardedVideo() override {}
+};
+
+}  // namespace brindlecove

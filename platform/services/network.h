@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/services/event.h"
+
+namespace brindlecove {
+
+// Whether the device is on a network, as last reported by whatever watches it.
+class Network {
+public:
+    bool reachable() const { return reachable_; }
+
+    void setReachable(bool reachable) {
+        if (std::exchange(reachable_, reachable) != reachable) changed.raise(reachable);
+    }
+
+    Event<bool> changed;
+
+private:
+    bool reachable_ = true;
+};
+
+}  // namespace brindlecove
