@@ -1,0 +1,87 @@
+#include "tools/bake/sprite.h"
+
+#include <turbojpeg.h>
+#include <webp/encode.h>
+
+#include "platform/art/archive.h"
+#include "platform/paint/compositing.h"
+#include "tools/bake/canvas.h"
+#include "tools/bake/svg.h"
+
+namespace brindlecove::bake {
+namespace {
+
+constexpr int quality = 84;
+
+Rect boxOfPaint(const Bitmap& bitmap, const Rect& part, std::uint32_t leastAlpha) {
+    Rect box;
+    const auto painted = [&](std::uint32_t pixel) { return pixel >> 24 >= leastAlpha; };
+    for (auto y = std::lround(part.y); y < std::lround(part.bottom()); ++y) {
+        const auto row = bitmap.pixels.begin() + y * bitmap.width;
+        auto end = row + std::lround(part.right());
+        const auto first = std::find_if(row + std::lround(part.x), end, painted);
+        while (end != first && !painted(*(end - 1))) --end;
+        box = box | Rect{static_cast<double>(first - row), static_cast<double>(y), static_cast<double>(end - first), 1};
+    }
+    return box;
+}
+
+std::string toJpeg(const Bitmap& bitmap) {
+    const Handle<void, tjDestroy> encoder(tjInitCompress());
+    unsigned char* file = nullptr;
+    unsigned long size = 0;
+    const int failed = tjCompress2(encoder.get(), reinterpret_cast<const unsigned char*>(bitmap.pixels.data()),
+                                   bitmap.width, 0, bitmap.height, TJPF_BGRA, &file, &size, TJSAMP_420, quality, 0);
+    const Handle<unsigned char, tjFree> owned(file);
+    if (failed) throw BakeError(tjGetErrorStr2(encoder.get()));
+    return {file, file + size};
+}
+
+std::string toWebp(Bitmap bitmap) {
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        const auto straight = [&](int shift) { return std::min((pixel >> shift & 0xFF) * 255 / alpha, 255U) << shift; };
+        if (alpha > 0 && alpha < 255) pixel = alpha << 24 | straight(16) | straight(8) | straight(0);
+    }
+    std::uint8_t* file = nullptr;
+    const std::size_t size = WebPEncodeBGRA(reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data()), bitmap.width,
+                                            bitmap.height, bitmap.width * 4, quality, &file);
+    const Handle<std::uint8_t, WebPFree> owned(file);
+    if (size == 0) throw BakeError("the picture cannot be compressed");
+    return {file, file + size};
+}
+
+void transfer(auto& io, auto& sprite) {
+    io(sprite.image.opaque, sprite.image.file);
+    for (auto* box : {&sprite.area, &sprite.solid}) io(box->x, box->y, box->width, box->height);
+}
+
+}  // namespace
+
+Sprite Sprite::from(const Bitmap& bitmap, const Rect& part, bool backdrop) {
+    Sprite sprite{.area = boxOfPaint(bitmap, part, 2), .solid = boxOfPaint(bitmap, part, 160)};
+    if (sprite.area.empty()) return sprite;
+
+    Bitmap trimmed(static_cast<int>(sprite.area.width), static_cast<int>(sprite.area.height));
+    composite(trimmed, trimmed.area(), bitmap, Matrix::translation({-sprite.area.x, -sprite.area.y}), Blend::Over);
+    const auto seeThrough = static_cast<std::size_t>(
+        std::ranges::count_if(trimmed.pixels, [](std::uint32_t pixel) { return pixel >> 24 < 250; }));
+    sprite.image.opaque = backdrop && sprite.area.grown(3).covers(part) && seeThrough < trimmed.pixels.size() / 50;
+    sprite.image.file = sprite.image.opaque ? toJpeg(trimmed) : toWebp(std::move(trimmed));
+    return sprite;
+}
+
+std::string Sprite::encode() const {
+    ArchiveWriter writer;
+    transfer(writer, *this);
+    return writer.take();
+}
+
+Sprite Sprite::decode(std::string_view bytes) {
+    Sprite sprite;
+    ArchiveReader<ArtError> reader(bytes);
+    transfer(reader, sprite);
+    return sprite;
+}
+
+}  // namespace brindlecove::bake

@@ -1,0 +1,22 @@
+// A rendered picture, trimmed to its paint and compressed.
+#pragma once
+
+#include "platform/art/art.h"
+#include "platform/paint/bitmap.h"
+
+namespace brindlecove::bake {
+
+struct Sprite {
+    Image image;
+    Rect area;  ///< in the pixels of the bitmap that it came from; empty if nothing was drawn
+    Rect solid;
+
+    /// Takes the paint in `part` of the bitmap. A backdrop counts as opaque in spite of seams between its shapes.
+    static Sprite from(const Bitmap& bitmap, const Rect& part, bool backdrop);
+
+    std::string encode() const;
+    /// Throws ArtError if the bytes are damaged.
+    static Sprite decode(std::string_view bytes);
+};
+
+}  // namespace brindlecove::bake
