@@ -1,3 +1,4 @@
+// Everything through which the game reaches the machine. All of it outlives the game.
 #pragma once
 
 #include <filesystem>
@@ -20,11 +21,10 @@ namespace brindlecove {
 class Sound;
 class Stage;
 
-// Everything through which the game reaches the machine. All of it outlives the game.
 struct Device {
     Stage& stage;
     Sound& sound;
-    // Holds modules/NAME.mod, the settings and the font.
+    /// Holds modules/NAME.mod, the settings and the font.
     std::filesystem::path packageDir;
     const Settings& settings;
     Lifecycle& lifecycle;

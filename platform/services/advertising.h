@@ -1,12 +1,12 @@
+// A service that shows videos which earn the player a reward.
 #pragma once
 
 #include <string>
 
-#include "platform/services/event.h"
+#include "platform/services/signal.h"
 
 namespace brindlecove {
 
-// A service that shows videos which earn the player a reward.
 class Advertising {
 public:
     virtual ~Advertising() = default;
@@ -17,17 +17,17 @@ public:
     virtual bool rewardedVideoReady() const = 0;
     virtual void showRewardedVideo() = 0;
 
-    // In the order in which a video watched to its end raises them.
-    Event<> screenPresented;
-    Event<> videoOpened;
-    Event<> videoRewarded;
-    Event<> videoClosed;
-    Event<> screenDismissed;
+    /// In the order in which a video watched to its end raises them.
+    Signal<> screenPresented;
+    Signal<> videoOpened;
+    Signal<> videoRewarded;
+    Signal<> videoClosed;
+    Signal<> screenDismissed;
 
-    Event<> failedToLoad;
+    Signal<> failedToLoad;
 };
 
-// A device without such a service.
+/// A device without such a service.
 class NoAdvertising final : public Advertising {
 public:
     bool supported() const override { return false; }

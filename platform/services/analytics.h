@@ -1,3 +1,4 @@
+// Usage statistics. Nothing in the game depends on their delivery.
 #pragma once
 
 #include <optional>
@@ -12,14 +13,13 @@ struct AnalyticsEvent {
     std::optional<int> value{};
 };
 
-// Usage statistics. Nothing in the game depends on their delivery.
 class Analytics {
 public:
     virtual ~Analytics() = default;
 
     virtual bool supported() const = 0;
     virtual void createTracker(const std::string& trackingId) = 0;
-    // Dropped until there is a tracker.
+    /// Dropped until there is a tracker.
     virtual void send(const AnalyticsEvent& event) = 0;
 };
 

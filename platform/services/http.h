@@ -1,3 +1,4 @@
+// Fetches from the web without holding up the display.
 #pragma once
 
 #include <cstdint>
@@ -8,16 +9,15 @@ namespace brindlecove {
 
 class Owner;
 
-// Fetches from the web without holding up the display.
 class Http {
 public:
-    // Any handler may be left out. Exactly one of the last two is called, and never from within `get`.
+    /// Any handler may be left out. Exactly one of the last two is called, and never from within `get`.
     struct Request {
-        // An empty address fails without touching the network.
+        /// An empty address fails without touching the network.
         std::string address{};
-        // Refuses plain http. Whatever this says, a redirect never leads from https to http.
+        /// Refuses plain http. Whatever this says, a redirect never leads from https to http.
         bool requireHttps = false;
-        // `total` is 0 while it is unknown.
+        /// `total` is 0 while it is unknown.
         std::function<void(std::int64_t loaded, std::int64_t total)> onProgress{};
         std::function<void(const std::string& body)> onComplete{};
         std::function<void(const std::string& reason)> onError{};
@@ -25,7 +25,7 @@ public:
 
     virtual ~Http() = default;
 
-    // The transfer is given up, and nothing more is heard of it, when the owner goes.
+    /// The transfer is given up, and nothing more is heard of it, when the owner goes.
     virtual void get(Owner& owner, Request request) = 0;
 };
 

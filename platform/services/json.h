@@ -1,6 +1,6 @@
+// Records as the text of save files.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,10 +8,10 @@
 
 namespace brindlecove {
 
-// The record as the text of a JSON object.
+/// The record as the text of a JSON object.
 std::string toJson(const Record& record);
 
-// Nothing unless the text is one whole JSON object of a sane depth. A null counts as a missing key.
-std::optional<Record> recordFromJson(std::string_view text);
+/// Null unless the text is one whole JSON object of a sane depth. A null counts as a missing key.
+SharedRecord recordFromJson(std::string_view text);
 
 }  // namespace brindlecove

@@ -1,10 +1,10 @@
+// Whether the device is on a network, as last reported by whatever watches it.
 #pragma once
 
-#include "platform/services/event.h"
+#include "platform/services/signal.h"
 
 namespace brindlecove {
 
-// Whether the device is on a network, as last reported by whatever watches it.
 class Network {
 public:
     bool reachable() const { return reachable_; }
@@ -13,7 +13,7 @@ public:
         if (std::exchange(reachable_, reachable) != reachable) changed.raise(reachable);
     }
 
-    Event<bool> changed;
+    Signal<bool> changed;
 
 private:
     bool reachable_ = true;

@@ -1,3 +1,4 @@
+// The game's one source of chance.
 #pragma once
 
 #include <cstdint>
@@ -5,16 +6,15 @@
 
 namespace brindlecove {
 
-// The game's one source of chance.
 class Random {
 public:
     virtual ~Random() = default;
 
-    // A whole number from `low` to `high`, both included, each equally likely.
+    /// A whole number from `low` to `high`, both included, each equally likely.
     virtual int between(int low, int high) = 0;
 };
 
-// Gives the same numbers for the same seed, so that a game can be replayed.
+/// Gives the same numbers for the same seed, so that a game can be replayed.
 class SeededRandom final : public Random {
 public:
     explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}

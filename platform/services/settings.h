@@ -1,3 +1,5 @@
+// The values of the package's settings.toml, by dotted key: `text("servers.levels")`. That file alone says which
+// keys there are and of what type; asking for any other throws std::logic_error.
 #pragma once
 
 #include <cstdint>
@@ -11,16 +13,14 @@
 
 namespace brindlecove {
 
-// The values of the package's settings.toml, by dotted key: `text("servers.levels")`. That file alone says which
-// keys there are and of what type; asking for any other throws std::logic_error.
 class Settings {
 public:
     using Value = std::variant<bool, std::int64_t, std::string, std::vector<std::string>>;
 
-    // This and `overrideFrom` throw std::runtime_error with one line that names the file and the fault.
+    /// This and `overrideFrom` throw std::runtime_error with one line that names the file and the fault.
     explicit Settings(const std::filesystem::path& file);
 
-    // Takes over the keys that this file sets.
+    /// Takes over the keys that this file sets.
     void overrideFrom(const std::filesystem::path& file);
 
     bool flag(std::string_view key) const;
@@ -29,7 +29,7 @@ public:
     const std::vector<std::string>& texts(std::string_view key) const;
 
 private:
-    template <typename T>
+    template <class T>
     const T& get(std::string_view key) const;
 
     std::map<std::string, Value, std::less<>> values_;

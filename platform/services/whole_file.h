@@ -1,3 +1,4 @@
+// Reading and writing files in one piece.
 #pragma once
 
 #include <filesystem>
@@ -7,11 +8,11 @@
 
 namespace brindlecove {
 
-// Nothing unless it is a regular file and all of it could be read.
+/// Nothing unless it is a regular file and all of it could be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 
-// Writes beside the file, syncs and renames, so that a crash or a full disk leaves the old file or the new one.
-// Creates missing folders.
+/// Writes beside the file, syncs and renames, so that a crash or a full disk leaves the old file or the new one.
+/// Creates missing folders.
 bool writeWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace brindlecove

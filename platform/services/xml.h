@@ -1,3 +1,4 @@
+// As much of an XML file as the game reads: the attributes of the root's children.
 #pragma once
 
 #include <functional>
@@ -8,13 +9,12 @@
 
 namespace brindlecove {
 
-// As much of an XML file as the game reads: the attributes of the root's children.
 class XmlFile {
 public:
-    // Nothing unless the text is well-formed and of a sane depth.
+    /// Nothing unless the text is well-formed and of a sane depth.
     static std::optional<XmlFile> parse(std::string_view text);
 
-    // An attribute of the first child called `element`; empty when either is missing.
+    /// An attribute of the first child called `element`; empty when either is missing.
     std::string attribute(std::string_view element, std::string_view name) const;
 
 private:
