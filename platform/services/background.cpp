@@ -22,11 +22,6 @@ void Background::Job::post(std::function<void()> result) const {
     if (background_.wake_) background_.wake_();
 }
 
-bool Background::Job::sleep(std::chrono::milliseconds time) const {
-    std::unique_lock lock(background_.mutex_);
-    return !background_.changed_.wait_for(lock, time, [this] { return background_.stopping_; });
-}
-
 Background::Background(Stage& stage, std::function<void()> wake) : stage_(stage), wake_(std::move(wake)) {}
 
 Background::~Background() {
@@ -34,7 +29,6 @@ Background::~Background() {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
     }
-    changed_.notify_all();
     for (const Task& task : tasks_) task.thread.wait();
 }
 

@@ -1,7 +1,6 @@
 // Runs slow work on other threads, and hands its results to the game on the main one.
 #pragma once
 
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -27,8 +26,6 @@ public:
         /// Has `result` called on the main thread, inside `Stage::dispatch`, if the job's owner is still alive then.
         /// It may refer to what the work captured.
         void post(std::function<void()> result) const;
-        /// Returns false, and early, when the app is ending.
-        bool sleep(std::chrono::milliseconds time) const;
 
     private:
         Background& background_;

@@ -31,8 +31,10 @@ std::int64_t positive(const Settings& settings, const std::string& key) {
 
 }  // namespace
 
-LocalServices::LocalServices(Stage& stage, const Locations& locations, std::function<void()> wake)
-    : settings(loadSettings(locations)),
+LocalServices::LocalServices(Stage& display, const Locations& locations, std::function<void()> wake)
+    : stage(display),
+      packageDir(locations.packageDir),
+      settings(loadSettings(locations)),
       signatures(signatureCheck(settings)),
       background(stage, std::move(wake)),
       files(background, locations.dataDir, locations.sharedDir),
@@ -40,5 +42,24 @@ LocalServices::LocalServices(Stage& stage, const Locations& locations, std::func
                         .stallTime = std::chrono::seconds(positive(settings, "http.stall_seconds")),
                         .maxBytes = positive(settings, "http.max_bytes")}),
       analytics(locations.dataDir / "analytics.jsonl", !settings.text("analytics.tracking_id").empty()) {}
+
+Device LocalServices::device(Sound& sound, const WallClock& clock, Random& random, AddressOpener& opener,
+                             Analytics& tracker) {
+    return {.stage = stage,
+            .sound = sound,
+            .packageDir = packageDir,
+            .settings = settings,
+            .lifecycle = lifecycle,
+            .clock = clock,
+            .random = random,
+            .files = files,
+            .http = http,
+            .signatures = signatures,
+            .opener = opener,
+            .details = readDeviceDetails(),
+            .network = network,
+            .analytics = tracker,
+            .advertising = advertising};
+}
 
 }  // namespace brindlecove

@@ -3,23 +3,24 @@
 
 #include <functional>
 
-#include "platform/services/advertising.h"
+#include "platform/device.h"
 #include "platform/services/analytics_log.h"
 #include "platform/services/background.h"
 #include "platform/services/curl_http.h"
 #include "platform/services/disk_files.h"
-#include "platform/services/lifecycle.h"
 #include "platform/services/locations.h"
-#include "platform/services/network.h"
-#include "platform/services/settings.h"
-#include "platform/services/signature.h"
 
 namespace brindlecove {
 
 struct LocalServices {
     /// Throws std::runtime_error when the settings are malformed. `wake` is as for `Background`.
-    LocalServices(Stage& stage, const Locations& locations, std::function<void()> wake);
+    LocalServices(Stage& display, const Locations& locations, std::function<void()> wake);
 
+    /// These services together with the ones that differ.
+    Device device(Sound& sound, const WallClock& clock, Random& random, AddressOpener& opener, Analytics& tracker);
+
+    Stage& stage;
+    std::filesystem::path packageDir;
     Settings settings;
     SignatureCheck signatures;
     Background background;

@@ -9,6 +9,8 @@ struct Locations {
     /// The package beside the running program (../share/brindlecove), and the user's XDG data folders.
     static Locations standard();
 
+    std::filesystem::path font() const { return packageDir / "fonts/NotoSans-Bold.ttf"; }
+
     std::filesystem::path packageDir;
     std::filesystem::path dataDir;
     std::filesystem::path sharedDir;
