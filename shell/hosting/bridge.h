@@ -1,0 +1,44 @@
+// The shell as a level sees it: each request goes to the part that serves it.
+#pragma once
+
+#include "contract/host.h"
+#include "shell/parts.h"
+
+namespace brindlecove {
+
+class Bridge final : public contract::Host {
+public:
+    explicit Bridge(ShellParts& shell) : shell_(shell) {}
+
+    void responseFun() override {}
+
+    SharedRecord levelRecord(int level) override {
+        return level == shell_.save.get(key::ssst) ? shell_.ranges.record() : Record::make();
+    }
+    void storeData1(SharedRecord record) override { shell_.ranges.storeData1(std::move(record)); }
+
+    bool effectsoundoff() const override { return shell_.save.get(key::effectsoundoff); }
+    void mutefun() override { shell_.save.store(key::effectsoundoff, !effectsoundoff()); }
+
+    std::string languge() const override { return shell_.save.get(key::languge); }
+    void main_langfun() override { shell_.gamePage.main_langfun(); }
+
+    int totalCoins() const override { return shell_.save.get(key::tcoin); }
+    void updateCoins() override { shell_.save.MainStorage(); }
+    void deductHintPuzzleCoins(std::function<void(bool)> answer) override { answer(false); }
+    void deductSkipPuzzleCoins(std::function<void(bool)> answer) override { answer(false); }
+
+    void walkthroughFun(int /*level*/) override {}
+    void skippuzzlefun(int /*level*/, int /*puzzle*/) override {}
+    void rFun() override {}
+
+    void shared_object(int level) override { shell_.completion.shared_object(level); }
+    void checkRFun() override {}
+    void checkplayed() override { shell_.completion.checkplayed(); }
+    void MainMenu() override { shell_.host.MainMenu(); }
+
+private:
+    ShellParts& shell_;
+};
+
+}  // namespace brindlecove
