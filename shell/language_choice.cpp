@@ -10,7 +10,8 @@ Clip& entry(Clip& panel, int position) {
 }
 
 void highlight(Clip& panel, int chosen) {
-    for (int position = 1; position <= languageCount; ++position) entry(panel, position).show(position == chosen ? 2 : 1);
+    for (int position = 1; position <= languageCount; ++position)
+        entry(panel, position).show(position == chosen ? 2 : 1);
 }
 
 }  // namespace

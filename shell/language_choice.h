@@ -11,7 +11,8 @@ namespace brindlecove {
 
 class LanguageChoice {
 public:
-    LanguageChoice(Screens& screens, Panels& panels, MainSave& save) : screens_(screens), panels_(panels), save_(save) {}
+    LanguageChoice(Screens& screens, Panels& panels, MainSave& save)
+        : screens_(screens), panels_(panels), save_(save) {}
 
     /// Sets all texts, those on the stage and those still to be made, to the saved language.
     void apply();

@@ -21,7 +21,8 @@ LevelHost::~LevelHost() {
 }
 
 void LevelHost::host(std::shared_ptr<Module> module, contract::Host& bridge) {
-    const contract::LevelEnvironment environment{device_.stage, device_.sound, *module, device_.settings, device_.opener};
+    const contract::LevelEnvironment environment{device_.stage, device_.sound, *module, device_.settings,
+                                                 device_.opener};
     hosted_.reset(new Hosted{environment, std::move(module), bridge});
     try {
         auto& makeRoot = hosted_->module->function<decltype(makeLevelRoot)>(contract::makeLevelRootName);

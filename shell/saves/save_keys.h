@@ -32,7 +32,9 @@ struct Count {
 struct Moment {
     std::string_view name;
 
-    double read(const Value& value) const { return value.toNumber() > 0 && value.toNumber() < 1e15 ? value.toNumber() : 0; }
+    double read(const Value& value) const {
+        return value.toNumber() > 0 && value.toNumber() < 1e15 ? value.toNumber() : 0;
+    }
 };
 
 struct Text {
@@ -49,13 +51,17 @@ struct Text {
 struct List {
     std::string_view name;
 
-    Value::List read(const Value& value) const { return value.as<Value::List>() ? *value.as<Value::List>() : Value::List{}; }
+    Value::List read(const Value& value) const {
+        return value.as<Value::List>() ? *value.as<Value::List>() : Value::List{};
+    }
 };
 
 struct Nested {
     std::string_view name;
 
-    SharedRecord read(const Value& value) const { return value.as<SharedRecord>() ? *value.as<SharedRecord>() : Record::make(); }
+    SharedRecord read(const Value& value) const {
+        return value.as<SharedRecord>() ? *value.as<SharedRecord>() : Record::make();
+    }
 };
 
 template <int Least, int Most>

@@ -47,13 +47,14 @@ void GamePage::download() {
         return Module::load(name, *bytes);
     };
     progressListener(0, 0);
-    device_.http.get(screens_.visit(),
-                     {.address = joinAddress(device_.settings.text("servers.levels"),
-                                             std::string(levelsOnServer) + name + std::string(moduleExtension)),
-                      .requireHttps = true,
-                      .onProgress = [this](std::int64_t loaded, std::int64_t total) { progressListener(loaded, total); },
-                      .onComplete = [this, verified](const std::string& body) { loadComple([&] { return verified(body); }); },
-                      .onError = [this](const std::string&) { ErrorOnLoading(); }});
+    device_.http.get(
+        screens_.visit(),
+        {.address = joinAddress(device_.settings.text("servers.levels"),
+                                std::string(levelsOnServer) + name + std::string(moduleExtension)),
+         .requireHttps = true,
+         .onProgress = [this](std::int64_t loaded, std::int64_t total) { progressListener(loaded, total); },
+         .onComplete = [this, verified](const std::string& body) { loadComple([&] { return verified(body); }); },
+         .onError = [this](const std::string&) { ErrorOnLoading(); }});
 }
 
 void GamePage::progressListener(std::int64_t loaded, std::int64_t total) {

@@ -12,7 +12,13 @@ class GamePage {
 public:
     GamePage(const Device& device, Screens& screens, MainSave& save, RangeFiles& ranges, LevelHost& host,
              LanguageChoice& language, NetworkNotice& notice)
-        : device_(device), screens_(screens), save_(save), ranges_(ranges), host_(host), language_(language), notice_(notice) {}
+        : device_(device),
+          screens_(screens),
+          save_(save),
+          ranges_(ranges),
+          host_(host),
+          language_(language),
+          notice_(notice) {}
 
     /// The level will reach the shell through `bridge`.
     void enter(contract::Host& bridge);

@@ -25,7 +25,8 @@ constexpr std::array<Wait, 5> waits{{
 
 StartUp::StartUp(Screens& screens, Files& files, MainSave& save, LanguageChoice& language, Panels& panels)
     : screens_(screens), save_(save), language_(language) {
-    screens.onEnter(Screen::Intro, [this, &files] { files.requestPermission(screens_.visit(), [this](bool) { playIntro(); }); });
+    screens.onEnter(Screen::Intro,
+                    [this, &files] { files.requestPermission(screens_.visit(), [this](bool) { playIntro(); }); });
     screens.onEnter(Screen::Declaration, [this] { declaration(); });
     for (const Wait& wait : waits) {
         screens.onEnter(wait.on, [this, &wait] {
