@@ -77,10 +77,14 @@ void Driver::setNetwork(bool reachable) {
     running().dispatch([&] { device_.network.setReachable(reachable); });
 }
 
-void Driver::shot(const std::filesystem::path& file, int width, int height) {
+const Bitmap& Driver::paint(int width, int height) {
     if (!painter_) painter_.emplace(font_);
     painter_->paint(device_.stage.root(), width, height);
-    std::vector<std::uint32_t> pixels = painter_->canvas().pixels;
+    return painter_->canvas();
+}
+
+void Driver::shot(const std::filesystem::path& file, int width, int height) {
+    std::vector<std::uint32_t> pixels = paint(width, height).pixels;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_XRGB8888),
         SDL_FreeSurface);

@@ -52,6 +52,7 @@ public:
     Outputs takeOutputs() { return machine_.takeOutputs(); }
     bool hasQuit() const { return device_.lifecycle.quitting(); }
     std::chrono::milliseconds date() const { return device_.clock.now(); }
+    const Bitmap& paint(int width = 960, int height = 540);
     /// Writes the screen as a PNG file.
     void shot(const std::filesystem::path& file, int width = 960, int height = 540);
 
