@@ -26,12 +26,14 @@ public:
     /// Until the game quits or the window is closed.
     void run();
 
-    // The two halves of one turn of `run`.
+    // For the benchmark, which runs the loop by itself.
 
     /// Shows what has changed, and says whether anything had.
     bool show();
     /// Sleeps until something happens, and hands it to the game.
     void awaitEvents();
+    /// Makes it later without waiting.
+    void skip(Duration time) { start_ -= time; }
 
 private:
     class SystemOpener final : public AddressOpener {
