@@ -22,6 +22,7 @@ public:
 
     Point position() const { return position_; }
     bool pressed() const { return down_; }
+    bool hovers(const Clip& clip) const { return hovered_.lock().get() == &clip; }
     /// Whether the cursor should be a hand.
     bool hand() const;
     /// The innermost, topmost clip that a press at this point would reach, or null.

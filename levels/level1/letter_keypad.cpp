@@ -1,0 +1,27 @@
+#include "levels/level1/letter_keypad.h"
+
+#include "level_framework/objects/scene_object.h"
+
+namespace brindlecove::level1 {
+namespace {
+
+constexpr std::size_t longestEntry = 6;
+
+}  // namespace
+
+void LetterKeypad::arm(SceneObject& object) const {
+    Clip& txt = object.part("txt");
+    txt.setText("");
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        object.listen(object.part(std::string(1, letter)), Event::Click, [&object, &txt, letter] {
+            object.play().playsound("click");
+            // There is no key to rub out: one letter too many clears the display.
+            txt.setText(txt.text().size() < longestEntry ? txt.text() + letter : "");
+        });
+    }
+    object.listen(object.part("ok"), Event::Click, [this, &object, &txt] {
+        if (txt.text() == word && object.play().holds(needs)) object.solve(solved, takes);
+    });
+}
+
+}  // namespace brindlecove::level1
