@@ -36,7 +36,9 @@ Effect hide(Names buttons) {
 }
 
 Effect showWhen(std::string_view button, Condition condition) {
-    return [button, condition = std::move(condition)](Play& play, Clip&) { play.gameMc()[button].setVisible(play.holds(condition)); };
+    return [button, condition = std::move(condition)](Play& play, Clip&) {
+        play.gameMc()[button].setVisible(play.holds(condition));
+    };
 }
 
 Effect showFrame(Frame frame) {

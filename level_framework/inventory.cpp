@@ -47,7 +47,8 @@ void Inventory::showAll() {
 void Inventory::restore() {
     for (std::size_t index = 0; index < inventaryitemcount; ++index) {
         Value::List entry;
-        if (index < held_.size()) entry = {true, true, held_[index].item.kind, "i" + std::to_string(held_[index].item.kind)};
+        if (index < held_.size())
+            entry = {true, true, held_[index].item.kind, "i" + std::to_string(held_[index].item.kind)};
         progress_.record()->set(slotKey(index), std::move(entry));
     }
 }

@@ -73,7 +73,8 @@ void InventoryPanel::update(double fraction) {
 void InventoryPanel::scrollTo(double offset) {
     nums_ = offset;
     scrolling_.cancel();
-    tween(mcContainer_, {.position = top_ + Point{0, offset}, .time = 500ms, .easing = Easing::ExponentialOut}, scrolling_);
+    tween(mcContainer_, {.position = top_ + Point{0, offset}, .time = 500ms, .easing = Easing::ExponentialOut},
+          scrolling_);
 }
 
 void InventoryPanel::fly(const Item& item, Action landed) {

@@ -45,7 +45,8 @@ public:
     void depart() override { play_.progress().setClabel1(empty); }
 
     bool openCloseUp(std::string_view name) override {
-        if (play_.examining() || !container().hasLabel(name) || !play_.holds(play_.rulesOf(inRoom(name)).gate)) return false;
+        if (play_.examining() || !container().hasLabel(name) || !play_.holds(play_.rulesOf(inRoom(name)).gate))
+            return false;
         container().show(name);
         play_.afterMove();
         return true;
@@ -71,7 +72,9 @@ private:
 
     std::string containerName() const { return std::string(play_.currentView()) + "shots"; }
     Clip& container() const { return play_.gameMc()[containerName()]; }
-    std::string inRoom(std::string_view closeUp) const { return std::string(play_.currentView()) + '.' + std::string(closeUp); }
+    std::string inRoom(std::string_view closeUp) const {
+        return std::string(play_.currentView()) + '.' + std::string(closeUp);
+    }
 
     void enter(Clip& shots) {
         play_.progress().setClabel1(shots.label());

@@ -51,7 +51,8 @@ void Play::set(Flag flag, bool value) {
 void Play::playsound(std::string_view effect) const {
     if (!outside_.shell.effectsoundoff()) return;
     const contract::LevelEnvironment& environment = outside_.environment;
-    environment.module.play(environment.sound, std::string(effect) + '_' + std::to_string(outside_.level), effectVolume);
+    environment.module.play(environment.sound, std::string(effect) + '_' + std::to_string(outside_.level),
+                            effectVolume);
 }
 
 void Play::enablefalse(Clip& holder) {
@@ -134,7 +135,8 @@ bool Play::route(std::string_view clicked) {
     if (clicked == "downbtn") return navigation_->leaveCloseUp();
 
     std::string_view view = clicked == "closeBtn" && examined_ ? examined_->lastFrame : clicked;
-    const auto alias = std::ranges::find_if(rules_.routes, [&](const Route& r) { return r.name == clicked && holds(r.when); });
+    const auto alias =
+        std::ranges::find_if(rules_.routes, [&](const Route& r) { return r.name == clicked && holds(r.when); });
     if (alias != rules_.routes.end()) view = alias->to;
 
     if (clicked != "closeBtn" && view.starts_with("zoom")) return navigation_->openCloseUp(view);

@@ -41,7 +41,8 @@ void SceneObject::scriptOpening(std::size_t step) {
 
     if (opening.unlockFrame != 0) at(firstFrameOf(step), [this] { play_.enablefalse(clip_); });
     if (opening.unlockFrame > 0) at(opening.unlockFrame, [this] { play_.enabletrue(); });
-    if (!opening.sound.empty()) at(orElse(opening.soundFrame, firstFrameOf(step)), [&] { play_.playsound(opening.sound); });
+    if (!opening.sound.empty())
+        at(orElse(opening.soundFrame, firstFrameOf(step)), [&] { play_.playsound(opening.sound); });
     at(orElse(opening.hideFrame, orElse(opening.unlockFrame, lastFrameOf(step))), [&] { hideButtons(opening); });
     for (const Cue& cue : opening.cues) at(cue.frame, [&] { run(cue.effects, play_, clip_); });
     at(lastFrameOf(step), [this, step] {

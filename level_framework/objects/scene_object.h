@@ -38,7 +38,7 @@ public:
     /// Until the step is finished the part shows the hand and answers the event.
     void listen(Clip& part, Event event, Action action);
     void acceptDrops(std::function<bool(const Item&, const Clip& slot)> accept) { accept_ = std::move(accept); }
-    /// Stops listening and plays the step's opening, after its own delay or the one given. 
+    /// Stops listening and plays the step's opening, after its own delay or the one given.
     /// `setAtEnd` is set when the opening ends. Does nothing if no step is armed.
     void finishStep(std::optional<Duration> delay = {}, Flag setAtEnd = {});
     /// Sets a puzzle's flag, takes the items that carried its clue, and finishes the step.

@@ -22,7 +22,8 @@ void SequenceLock::arm(SceneObject& object) const {
         }
         if (*entered == code.size() && object.play().holds(needs)) object.solve(solved, takes);
     };
-    for (const std::string_view button : buttons) object.listen(object.part(button), Event::Click, [=] { ccfun(button); });
+    for (const std::string_view button : buttons)
+        object.listen(object.part(button), Event::Click, [=] { ccfun(button); });
 }
 
 }  // namespace brindlecove

@@ -63,7 +63,7 @@ public:
         const auto kept = std::make_shared<const Kind>(std::move(rules));
         opening_ = {kept, &kept->opening};
         arm_ = [kept](SceneObject& object) { kept->arm(object); };
-        if constexpr (requires(Clip& clip) { kept->dress(clip, true); }) {
+        if constexpr (requires(Clip & clip) { kept->dress(clip, true); }) {
             dress_ = [kept](Clip& clip, bool done) { kept->dress(clip, done); };
         }
         if constexpr (requires { kept->shownDone(); }) shownDone_ = kept->shownDone();

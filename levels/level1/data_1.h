@@ -6,11 +6,11 @@
 namespace brindlecove::level1 {
 
 // A puzzle is solved.
-inline constexpr Flag puzzlesolved1{"puzzlesolved1"};  // the sequence lock
-inline constexpr Flag puzzlesolved2{"puzzlesolved2"};  // the six dials
-inline constexpr Flag puzzlesolved4{"puzzlesolved4"};  // the three dials
-inline constexpr Flag puzzlesolved7{"puzzlesolved7"};  // the letter keypad
-inline constexpr Flag puzzlesolved9{"puzzlesolved9"};  // the tiles, solved or skipped
+inline constexpr Flag puzzlesolved1{"puzzlesolved1"};    // the sequence lock
+inline constexpr Flag puzzlesolved2{"puzzlesolved2"};    // the six dials
+inline constexpr Flag puzzlesolved4{"puzzlesolved4"};    // the three dials
+inline constexpr Flag puzzlesolved7{"puzzlesolved7"};    // the letter keypad
+inline constexpr Flag puzzlesolved9{"puzzlesolved9"};    // the tiles, solved or skipped
 inline constexpr Flag puzzlesolved10{"puzzlesolved10"};  // the machine's button
 
 // The item of that kind has been used.
@@ -42,9 +42,9 @@ inline constexpr Flag Ahit1{"Ahit1"};  // the four coins' hiding places
 inline constexpr Flag Ahit2{"Ahit2"};
 inline constexpr Flag Ahit3{"Ahit3"};
 inline constexpr Flag Ahit4{"Ahit4"};
-inline constexpr Flag Ahit5{"Ahit5"};  // the paper holder, pressed
-inline constexpr Flag Ahit6{"Ahit6"};  // the paper holder, seen
-inline constexpr Flag Ahit7{"Ahit7"};  // the sequence lock
+inline constexpr Flag Ahit5{"Ahit5"};    // the paper holder, pressed
+inline constexpr Flag Ahit6{"Ahit6"};    // the paper holder, seen
+inline constexpr Flag Ahit7{"Ahit7"};    // the sequence lock
 inline constexpr Flag Ahit10{"Ahit10"};  // the card's cupboard
 inline constexpr Flag Ahit11{"Ahit11"};  // the key's door
 inline constexpr Flag Ahit12{"Ahit12"};  // the access panel
