@@ -27,14 +27,4 @@ public:
     Signal<> failedToLoad;
 };
 
-/// A device without such a service.
-class NoAdvertising final : public Advertising {
-public:
-    bool supported() const override { return false; }
-    void start(const std::string& /*appId*/) override {}
-    void loadRewardedVideo(const std::string& /*unitId*/) override {}
-    bool rewardedVideoReady() const override { return false; }
-    void showRewardedVideo() override {}
-};
-
 }  // namespace brindlecove

@@ -41,7 +41,8 @@ LocalServices::LocalServices(Stage& display, const Locations& locations, std::fu
       http(background, {.caFile = settings.text("http.ca_file"),
                         .stallTime = std::chrono::seconds(positive(settings, "http.stall_seconds")),
                         .maxBytes = positive(settings, "http.max_bytes")}),
-      analytics(locations.dataDir / "analytics.jsonl", !settings.text("analytics.tracking_id").empty()) {}
+      analytics(locations.dataDir / "analytics.jsonl", !settings.text("analytics.tracking_id").empty()),
+      advertising(stage, packageDir) {}
 
 Device LocalServices::device(Sound& sound, const WallClock& clock, Random& random, AddressOpener& opener,
                              Analytics& tracker) {

@@ -6,6 +6,7 @@
 #include "platform/device.h"
 #include "platform/services/analytics_log.h"
 #include "platform/services/background.h"
+#include "platform/services/built_in_advertising.h"
 #include "platform/services/curl_http.h"
 #include "platform/services/disk_files.h"
 #include "platform/services/locations.h"
@@ -27,7 +28,7 @@ struct LocalServices {
     DiskFiles files;
     CurlHttp http;
     AnalyticsLog analytics;
-    NoAdvertising advertising;
+    BuiltInAdvertising advertising;
     Network network;
     Lifecycle lifecycle;
 };
