@@ -10,7 +10,7 @@ class Bridge final : public contract::Host {
 public:
     explicit Bridge(ShellParts& shell) : shell_(shell) {}
 
-    void responseFun() override {}
+    void responseFun() override { shell_.events.Analytics_Level_Loading(shell_.save.get(key::ssst)); }
 
     SharedRecord levelRecord(int level) override {
         return level == shell_.save.get(key::ssst) ? shell_.ranges.record() : Record::make();
@@ -23,14 +23,14 @@ public:
     std::string languge() const override { return shell_.save.get(key::languge); }
     void main_langfun() override { shell_.gamePage.main_langfun(); }
 
-    int totalCoins() const override { return shell_.save.get(key::tcoin); }
-    void updateCoins() override { shell_.save.MainStorage(); }
-    void deductHintPuzzleCoins(std::function<void(bool)> answer) override { answer(false); }
-    void deductSkipPuzzleCoins(std::function<void(bool)> answer) override { answer(false); }
+    int totalCoins() const override { return shell_.wallet.totalCoins(); }
+    void updateCoins() override { shell_.wallet.updateCoins(); }
+    void deductHintPuzzleCoins(PayDialog::Answer answer) override { shell_.hintDialog.request(std::move(answer)); }
+    void deductSkipPuzzleCoins(PayDialog::Answer answer) override { shell_.skipDialog.request(std::move(answer)); }
 
-    void walkthroughFun(int /*level*/) override {}
-    void skippuzzlefun(int /*level*/, int /*puzzle*/) override {}
-    void rFun() override {}
+    void walkthroughFun(int level) override { shell_.solutions.walkthroughFun(level); }
+    void skippuzzlefun(int level, int puzzle) override { shell_.solutions.skippuzzlefun(level, puzzle); }
+    void rFun() override { shell_.links.rFun(); }
 
     void shared_object(int level) override { shell_.completion.shared_object(level); }
     void checkRFun() override {}

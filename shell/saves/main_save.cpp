@@ -63,6 +63,7 @@ void MainSave::retriveDatas1(SharedRecord record) {
 }
 
 void MainSave::MainStorage() {
+    if (writesHeld_) return;
     set(key::tcoin, get(key::tcoin));
     files_.write(file(), toJson(*sharedobj3_));
 }

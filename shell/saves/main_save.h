@@ -37,6 +37,8 @@ public:
     }
     /// Writes the record whole. After a failure the next write tries again.
     void MainStorage();
+    /// While this is on, nothing is written.
+    void holdWrites(bool hold) { writesHeld_ = hold; }
 
 private:
     /// Takes over a usable record, mends and migrates it, and writes it back.
@@ -44,6 +46,7 @@ private:
 
     Files& files_;
     SharedRecord sharedobj3_ = Record::make();
+    bool writesHeld_ = false;
 };
 
 }  // namespace brindlecove

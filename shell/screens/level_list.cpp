@@ -19,7 +19,6 @@ void LevelList::enter() {
     Clip* panel = panels_.getClass("title_panel_mc", "titlemc");
     if (!panel) return;
 
-    (*panel)["coinTxt"].setText(std::to_string(save_.get(key::tcoin)));
     (*panel)["btn_Hme"].on(Event::Click, [this] { screens_.show(Screen::Title); });
     const auto turnBy = [this, panel](int step) {
         return [this, panel, step] { showPage(*panel, Fframe_ = (*panel)["TotalLevel"].frame() + step); };

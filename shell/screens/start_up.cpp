@@ -23,11 +23,14 @@ constexpr std::array<Wait, 5> waits{{
 
 }  // namespace
 
-StartUp::StartUp(Screens& screens, Files& files, MainSave& save, LanguageChoice& language, Panels& panels)
-    : screens_(screens), save_(save), language_(language) {
-    screens.onEnter(Screen::Intro,
-                    [this, &files] { files.requestPermission(screens_.visit(), [this](bool) { playIntro(); }); });
-    screens.onEnter(Screen::Declaration, [this] { declaration(); });
+StartUp::StartUp(Screens& screens, Backup& backup, LanguageChoice& language, Panels& panels) : screens_(screens) {
+    screens.onEnter(Screen::Intro, [this, &backup] { backup.UninstallRecover([this] { playIntro(); }); });
+    screens.onEnter(Screen::Declaration, [&] {
+        backup.CrashRecover([&] {
+            language.apply();
+            screens.show(Screen::StoreLink);
+        });
+    });
     for (const Wait& wait : waits) {
         screens.onEnter(wait.on, [this, &wait] {
             screens_.stage().after(wait.time, screens_.visit(), [this, &wait] { screens_.show(wait.next); });
@@ -40,12 +43,6 @@ void StartUp::playIntro() {
     Clip& intro = screens_["Vonk"];
     intro.onFrame(lastFrame, [this] { screens_.show(Screen::Declaration); });
     intro.playFrom(2);
-}
-
-void StartUp::declaration() {
-    save_.load();
-    language_.apply();
-    screens_.show(Screen::StoreLink);
 }
 
 }  // namespace brindlecove

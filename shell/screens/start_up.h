@@ -3,20 +3,18 @@
 #pragma once
 
 #include "shell/language_choice.h"
+#include "shell/saves/backup.h"
 
 namespace brindlecove {
 
 class StartUp {
 public:
-    StartUp(Screens& screens, Files& files, MainSave& save, LanguageChoice& language, Panels& panels);
+    StartUp(Screens& screens, Backup& backup, LanguageChoice& language, Panels& panels);
 
 private:
     void playIntro();
-    void declaration();
 
     Screens& screens_;
-    MainSave& save_;
-    LanguageChoice& language_;
 };
 
 }  // namespace brindlecove
