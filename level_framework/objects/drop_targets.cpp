@@ -5,6 +5,7 @@
 namespace brindlecove {
 
 void DropTarget::arm(SceneObject& object) const {
+    if (onlyAtHome && !object.atHome()) return;
     object.acceptDrops([this, &object, &area = object.part(hitArea)](const Item& dropped, const Clip& slot) {
         if (dropped != item || !slot.overlaps(area)) return false;
         if (lendsOnly) {

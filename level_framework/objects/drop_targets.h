@@ -10,7 +10,8 @@ struct DropTarget {
     Item item;
     std::string_view hitArea;  ///< the child that the item must touch; empty for the object itself
     Flag used;
-    bool lendsOnly = false;  ///< the item keeps its slot, unseen until it is given back or the inner view is left
+    bool lendsOnly = false;   ///< the item keeps its slot, unseen until it is given back or the inner view is left
+    bool onlyAtHome = false;  ///< refuses the item in the object's other views
     Opening opening;
 
     Condition done() const { return used; }

@@ -28,6 +28,7 @@ public:
 
     Play& play() const { return play_; }
     Clip& clip() const { return clip_; }
+    bool atHome() const { return atHome_; }
     /// The object itself for an empty name.
     Clip& part(std::string_view name) const { return name.empty() ? clip_ : clip_[name]; }
     /// "N3" for "N" and 3.
