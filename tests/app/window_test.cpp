@@ -76,8 +76,10 @@ protected:
 };
 
 TEST_F(WindowTest, PlaysFromTheStartToTheLevelList) {
-    Process window({"env", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER", display, "XDG_DATA_HOME=" + folder.path().string(),
-                    builtProgram("brindlecove")});
+    // SDL never shuts D-Bus down, in case something else in the process uses it.
+    const std::string knownLeaks = "LSAN_OPTIONS=suppressions=" + folder.write("leaks", "leak:libdbus-1\n").string();
+    Process window({"env", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER", display, knownLeaks,
+                    "XDG_DATA_HOME=" + folder.path().string(), builtProgram("brindlecove")});
     launch();
     game().setNetwork(machineIsOnline());
     toTitle();
@@ -97,7 +99,7 @@ TEST_F(WindowTest, PlaysFromTheStartToTheLevelList) {
     ASSERT_TRUE(windowCatchesUp()) << "level list";
 
     EXPECT_EQ(window.terminate(), 0) << window.errors();
-    EXPECT_TRUE(std::filesystem::exists(folder / "brindlecove/Brindlecove.conf"));
+    EXPECT_TRUE(saved(folder / "brindlecove/Brindlecove.conf")->get("LangEnter").toBool());
 }
 
 }  // namespace
