@@ -72,7 +72,7 @@ std::vector<ObjectRules> workshop() {
                    DropTarget{.item = key,
                               .hitArea = "A1",
                               .used = i12_Hit,
-                              .opening = {.last = 31, .hides = {"hint5"}, .hideFrame = 12}}}},
+                              .opening = {.hides = {"hint5"}, .hideFrame = 12}}}},
         {.object = "chip1", .playedIn = {"main1.zoom9"}, .steps = {pickUp(chip1, "mc")}},
 
         {.object = "cardDoor", .playedIn = {"main1.zoom8"}, .steps = {Reveal{.seen = Ahit10}}},
@@ -195,7 +195,7 @@ std::vector<ObjectRules> controlRoom() {
          .playedIn = {"main2.zoom7"},
          .steps = {Reveal{.seen = Ahit27, .opening = {.last = 11}},
                    Opener{.target = "oc1", .pressSound = "click", .opened = Ahit26}}},
-        {.object = "lockDoor", .playedIn = {"main2.zoom5"}, .steps = {Reveal{.seen = Ahit24, .opening = {.last = 7}}}},
+        {.object = "lockDoor", .playedIn = {"main2.zoom5"}, .steps = {Reveal{.seen = Ahit24}}},
         {.object = "cassetteLock",
          .playedIn = {"main2.zoom5"},
          .steps = {DialLock{
