@@ -15,7 +15,7 @@ namespace brindlecove::bake {
 namespace {
 
 /// Change it with anything that makes the same recipe give another picture.
-constexpr std::string_view cacheVersion = "1";
+constexpr std::string_view cacheVersion = "2";
 /// A blur at the edge of the window needs what lies beyond it.
 constexpr double overscan = 12;
 /// Light is soft, so it is worked out at a lower density than what it falls on.
@@ -75,10 +75,10 @@ Picture Kiln::order(const Still& still, Point origin) {
     }
 
     return take(still.source, recipe, Matrix::translation(origin * -1) * grid.fromPixels,
-                [=, backdrop = still.backdrop] {
+                [=, kind = still.backdrop ? Sprite::Kind::Backdrop : Sprite::Kind::Part] {
                     Bitmap bitmap = renderSvg(svg, grid.width, grid.height);
                     if (lighting.valid()) composite(bitmap, kept, lighting.get(), lightToPixels, Blend::Atop);
-                    return Sprite::from(bitmap, kept, backdrop);
+                    return Sprite::from(bitmap, kept, kind);
                 });
 }
 
@@ -88,7 +88,7 @@ Picture Kiln::order(Element source, const Lettering& lettering, const Matrix& ma
     const Matrix toPixels = grid.toPixels * matrix;
     return take(source, describe(lettering, toPixels), Matrix::translation(origin * -1) * grid.fromPixels, [=] {
         const Bitmap bitmap = renderLettering(lettering, toPixels, grid.width, grid.height);
-        return Sprite::from(bitmap, bitmap.area(), false);
+        return Sprite::from(bitmap, bitmap.area(), Sprite::Kind::Lettering);
     });
 }
 

@@ -27,6 +27,7 @@ int main(int argc, char** argv) try {
     look->add_flag("--hits", sheet.outlineHits, "Outline what takes presses");
     CLI11_PARSE(app, argc, argv);
 
+    setenv("TJ_OPTIMIZE", "1", 1);  // the JPEG library's only switch for fitted code tables
     if (look->parsed()) {
         sheet.out = out;
         bake::look(sources, sheet);

@@ -11,7 +11,10 @@
 namespace brindlecove::bake {
 namespace {
 
-constexpr int quality = 84;
+// At two pixels a unit these losses cannot be seen, and they keep a level within 15 MB.
+constexpr int quality = 77;
+constexpr int alphaQuality = 78;        // 80 levels
+constexpr int letterAlphaQuality = 30;  // 8 levels
 
 Rect boxOfPaint(const Bitmap& bitmap, const Rect& part, std::uint32_t leastAlpha) {
     Rect box;
@@ -37,18 +40,30 @@ std::string toJpeg(const Bitmap& bitmap) {
     return {file, file + size};
 }
 
-std::string toWebp(Bitmap bitmap) {
+std::string toWebp(Bitmap bitmap, Sprite::Kind kind) {
     for (std::uint32_t& pixel : bitmap.pixels) {
         const std::uint32_t alpha = pixel >> 24;
         const auto straight = [&](int shift) { return std::min((pixel >> shift & 0xFF) * 255 / alpha, 255U) << shift; };
         if (alpha > 0 && alpha < 255) pixel = alpha << 24 | straight(16) | straight(8) | straight(0);
     }
-    std::uint8_t* file = nullptr;
-    const std::size_t size = WebPEncodeBGRA(reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data()), bitmap.width,
-                                            bitmap.height, bitmap.width * 4, quality, &file);
-    const Handle<std::uint8_t, WebPFree> owned(file);
-    if (size == 0) throw BakeError("the picture cannot be compressed");
-    return {file, file + size};
+    WebPConfig config;
+    WebPPicture picture;
+    WebPMemoryWriter file;
+    WebPMemoryWriterInit(&file);
+    const Handle<WebPMemoryWriter, WebPMemoryWriterClear> ownedFile(&file);
+    if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) throw BakeError("libwebp has another version");
+    const Handle<WebPPicture, WebPPictureFree> ownedPicture(&picture);
+    config.quality = quality;
+    config.alpha_quality = kind == Sprite::Kind::Lettering ? letterAlphaQuality : alphaQuality;
+    picture.width = bitmap.width;
+    picture.height = bitmap.height;
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &file;
+    const auto* pixels = reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data());
+    if (!WebPPictureImportBGRA(&picture, pixels, bitmap.width * 4) || !WebPEncode(&config, &picture)) {
+        throw BakeError("the picture cannot be compressed");
+    }
+    return {file.mem, file.mem + file.size};
 }
 
 void transfer(auto& io, auto& sprite) {
@@ -58,7 +73,7 @@ void transfer(auto& io, auto& sprite) {
 
 }  // namespace
 
-Sprite Sprite::from(const Bitmap& bitmap, const Rect& part, bool backdrop) {
+Sprite Sprite::from(const Bitmap& bitmap, const Rect& part, Kind kind) {
     Sprite sprite{.area = boxOfPaint(bitmap, part, 2), .solid = boxOfPaint(bitmap, part, 160)};
     if (sprite.area.empty()) return sprite;
 
@@ -66,8 +81,9 @@ Sprite Sprite::from(const Bitmap& bitmap, const Rect& part, bool backdrop) {
     composite(trimmed, trimmed.area(), bitmap, Matrix::translation({-sprite.area.x, -sprite.area.y}), Blend::Over);
     const auto seeThrough = static_cast<std::size_t>(
         std::ranges::count_if(trimmed.pixels, [](std::uint32_t pixel) { return pixel >> 24 < 250; }));
-    sprite.image.opaque = backdrop && sprite.area.grown(3).covers(part) && seeThrough < trimmed.pixels.size() / 50;
-    sprite.image.file = sprite.image.opaque ? toJpeg(trimmed) : toWebp(std::move(trimmed));
+    sprite.image.opaque =
+        kind == Kind::Backdrop && sprite.area.grown(3).covers(part) && seeThrough < trimmed.pixels.size() / 50;
+    sprite.image.file = sprite.image.opaque ? toJpeg(trimmed) : toWebp(std::move(trimmed), kind);
     return sprite;
 }
 

@@ -11,8 +11,10 @@ struct Sprite {
     Rect area;  ///< in the pixels of the bitmap that it came from; empty if nothing was drawn
     Rect solid;
 
-    /// Takes the paint in `part` of the bitmap. A backdrop counts as opaque in spite of seams between its shapes.
-    static Sprite from(const Bitmap& bitmap, const Rect& part, bool backdrop);
+    /// A backdrop counts as opaque in spite of seams between its shapes.
+    enum class Kind : std::uint8_t { Backdrop, Part, Lettering };
+    /// Takes the paint in `part` of the bitmap.
+    static Sprite from(const Bitmap& bitmap, const Rect& part, Kind kind);
 
     std::string encode() const;
     /// Throws ArtError if the bytes are damaged.
