@@ -116,6 +116,7 @@ void SceneObject::armNext() {
     if (clip_.removed() || state_ != State::Resting || stepsDone_ == rules_.steps.size()) return;
     const Step& step = rules_.steps[stepsDone_];
     step.dress(clip_, false);
+    step.mirror(clip_, play_.progress());
     if (!played_) return;
     state_ = State::Armed;
     step.arm(*this);

@@ -47,7 +47,8 @@ struct Opening {
 
 /// A kind of step is a struct of rules with these members. `arm` makes the object listen for what completes the step,
 /// and in the end calls `finishStep`. It may also have `dress(Clip&, bool done) const`, to set the faces of its parts
-/// in every copy of the object.
+/// in every copy of the object, or `mirror(Clip&, const Progress&) const`, to show there what is saved of a step that
+/// is not done yet.
 template <class Kind>
 concept StepKind = requires(const Kind& kind, SceneObject& object) {
     { kind.done() } -> std::convertible_to<Condition>;
@@ -66,6 +67,9 @@ public:
         if constexpr (requires(Clip & clip) { kept->dress(clip, true); }) {
             dress_ = [kept](Clip& clip, bool done) { kept->dress(clip, done); };
         }
+        if constexpr (requires(Clip & clip, Progress & progress) { kept->mirror(clip, progress); }) {
+            mirror_ = [kept](Clip& clip, const Progress& progress) { kept->mirror(clip, progress); };
+        }
         if constexpr (requires { kept->shownDone(); }) shownDone_ = kept->shownDone();
     }
 
@@ -76,6 +80,9 @@ public:
     void dress(Clip& clip, bool done) const {
         if (dress_) dress_(clip, done);
     }
+    void mirror(Clip& clip, const Progress& progress) const {
+        if (mirror_) mirror_(clip, progress);
+    }
 
 private:
     Condition done_;
@@ -83,6 +90,7 @@ private:
     std::shared_ptr<const Opening> opening_;
     std::function<void(SceneObject&)> arm_;
     std::function<void(Clip&, bool)> dress_;
+    std::function<void(Clip&, const Progress&)> mirror_;
 };
 
 }  // namespace brindlecove
