@@ -6,8 +6,12 @@
 
 namespace brindlecove::level4 {
 
-inline Items crackers() { return {stripedCracker, dottedCracker, zigzagCracker, checkedCracker}; }
-inline Items whistles() { return {heartWhistle, starWhistle, boltWhistle, moonWhistle}; }
+inline Items crackers() {
+    return {stripedCracker, dottedCracker, zigzagCracker, checkedCracker};
+}
+inline Items whistles() {
+    return {heartWhistle, starWhistle, boltWhistle, moonWhistle};
+}
 
 inline Condition allTaken(const Items& items) {
     Condition all;
@@ -15,8 +19,14 @@ inline Condition allTaken(const Items& items) {
     return all;
 }
 
-inline Condition cardsRead() { return clue5 && greet1_click && greet2_click && greet3_click; }
-inline Condition whistlesBlown() { return w1_click && w2_click && w3_click && w4_click; }
-inline Condition theatreSeen() { return clue_seen10 || swi1_click; }
+inline Condition cardsRead() {
+    return clue5 && greet1_click && greet2_click && greet3_click;
+}
+inline Condition whistlesBlown() {
+    return w1_click && w2_click && w3_click && w4_click;
+}
+inline Condition theatreSeen() {
+    return clue_seen10 || swi1_click;
+}
 
 }  // namespace brindlecove::level4

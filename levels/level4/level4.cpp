@@ -74,9 +74,10 @@ LevelRules rules() {
     const Items numberCards{crownCard, fishCard, flowerCard};
     return {
         .WalkThrough_url_no = 4,
-        .items = {letter, bankCard, carKey, rod, houseKey, cake, knife, cakePiece, crownCard, gift, fishCard, mainCard,
-                  flowerCard, heartKey, spray, dogFrame, heartWhistle, star, starWhistle, stripedCracker, dottedCracker,
-                  zigzagCracker, checkedCracker, boltWhistle, moonWhistle, moonPaper, sunPaper, rocketKey},
+        .items = {letter,        bankCard,       carKey,       rod,         houseKey,    cake,           knife,
+                  cakePiece,     crownCard,      gift,         fishCard,    mainCard,    flowerCard,     heartKey,
+                  spray,         dogFrame,       heartWhistle, star,        starWhistle, stripedCracker, dottedCracker,
+                  zigzagCracker, checkedCracker, boltWhistle,  moonWhistle, moonPaper,   sunPaper,       rocketKey},
         .examinable = {{{letter}, "iner1"},
                        {{bankCard}, "iner2"},
                        {{cake}, "iner3"},

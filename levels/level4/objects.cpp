@@ -134,11 +134,12 @@ std::vector<ObjectRules> partyRoom() {
                                         .unlockFrame = 10,
                                         .hides = {"hint4"},
                                         .gives = {{"pt19", starWhistle}}}}),
-        inView("zoom15", "sprayCabinet",
-               DropTarget{.item = heartKey,
-                          .hitArea = "khit",
-                          .used = key_hitted3,
-                          .opening = {.sound = "copen", .soundFrame = 16, .unlockFrame = 20, .gives = {{"pt15", spray}}}}),
+        inView(
+            "zoom15", "sprayCabinet",
+            DropTarget{.item = heartKey,
+                       .hitArea = "khit",
+                       .used = key_hitted3,
+                       .opening = {.sound = "copen", .soundFrame = 16, .unlockFrame = 20, .gives = {{"pt15", spray}}}}),
     };
 }
 
@@ -170,9 +171,8 @@ std::vector<ObjectRules> playroom() {
         // The way back from the lit theatre passes the wall switch, so the clue counts even if the light is put out.
         {.object = "wallSwitch",
          .playedIn = {"zoom27", "main3"},
-         .steps = {LightSwitch{.pressSound = "click",
-                               .seenOn = clue_seen10,
-                               .thrown = {when(!puzzlesolved10, {showView("zoom28")})}}}},
+         .steps = {LightSwitch{
+             .pressSound = "click", .seenOn = clue_seen10, .thrown = {when(!puzzlesolved10, {showView("zoom28")})}}}},
         inView("main3", "footSwitch", LightSwitch{}),
         inView("zoom29", "theatreDrawer",
                DialLock{.answer = {5, 6, 8, 7},
@@ -214,10 +214,11 @@ std::vector<ObjectRules> innerViews() {
         inView("iner1", "envelope", clicked("letter", letter_click, {.unlockFrame = 30, .gives = {{"pt2", bankCard}}})),
         inView("iner2", "bankCard", clicked("card", card_click, {.then = {set(clue_seen1)}})),
         inView("iner3", "wholeCake",
-               DropTarget{.item = knife,
-                          .hitArea = "khit",
-                          .used = knife_hitted,
-                          .opening = {.unlockFrame = 40, .hides = {"hint2"}, .hideFrame = 41, .gives = {{"pt8", cakePiece}}}}),
+               DropTarget{
+                   .item = knife,
+                   .hitArea = "khit",
+                   .used = knife_hitted,
+                   .opening = {.unlockFrame = 40, .hides = {"hint2"}, .hideFrame = 41, .gives = {{"pt8", cakePiece}}}}),
         inView("iner5", "wrappedGift", clicked("gift", gift_click, {.unlockFrame = 14, .gives = {{"pt11", fishCard}}})),
         inView("iner7", "mainCard", clicked("greet", greet_click, {.unlockFrame = 9, .then = {set(clue5)}})),
         inView("iner8", "starToggle", StarToggle{.clueFrame = 4, .seen = clue_seen6}),

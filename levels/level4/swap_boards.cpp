@@ -11,8 +11,12 @@ namespace {
 constexpr int tileCount = 9;
 constexpr std::chrono::milliseconds swapDelay{500};
 
-Faces inOrder() { return {1, 2, 3, 4, 5, 6, 7, 8, 9}; }
-Faces reversed() { return {9, 8, 7, 6, 5, 4, 3, 2, 1}; }
+Faces inOrder() {
+    return {1, 2, 3, 4, 5, 6, 7, 8, 9};
+}
+Faces reversed() {
+    return {9, 8, 7, 6, 5, 4, 3, 2, 1};
+}
 
 /// One board in play, with the picks made on it. The handlers of its tiles keep it alive.
 class Picking : public std::enable_shared_from_this<Picking> {
@@ -81,7 +85,8 @@ void SwapBoards::arm(SceneObject& object) const {
 }
 
 void SwapBoards::mirror(Clip& clip, const Progress& progress) const {
-    for (const Board& board : boards) showFaces(clip, board.tiles, progress.isSet(board.solved) ? inOrder() : reversed());
+    for (const Board& board : boards)
+        showFaces(clip, board.tiles, progress.isSet(board.solved) ? inOrder() : reversed());
 }
 
 }  // namespace brindlecove::level4

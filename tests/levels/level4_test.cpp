@@ -1,0 +1,204 @@
+// What only level 4 has: the swap boards, the glowing tiles, the switches, the collections, the scenes and the links.
+#include "tests/levels/player.h"
+
+namespace brindlecove {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr int spray = 15;
+constexpr int moonPaper = 26;
+constexpr int sunPaper = 27;
+
+class Level4 : public GameTest {
+protected:
+    /// Plays until the flag is set, then goes to the room and makes the moves.
+    void reach(const std::string& flag, const std::string& room, const std::vector<Walkthrough::Move>& moves = {}) {
+        playLevel(4);
+        player.playUntil(flag);
+        player.goTo(room);
+        make(moves);
+    }
+    void make(const std::vector<Walkthrough::Move>& moves) {
+        for (const auto& move : moves) player.make(move);
+    }
+    void restart() {
+        game().deactivate();
+        launch();
+        playLevel(4);
+    }
+
+    /// Reverses a board; the last swap has just been made when it returns.
+    void reverse(const std::string& board) {
+        for (int tile = 1; tile <= 4; ++tile) {
+            click(board + std::to_string(tile));
+            click(board + std::to_string(10 - tile));
+            wait(510ms);
+        }
+    }
+    std::string faces(const std::string& board) {
+        std::string all;
+        for (int tile = 1; tile <= 9; ++tile) all += std::to_string(frame(board + std::to_string(tile)));
+        return all;
+    }
+
+    Player player{*this, 4};
+};
+
+TEST_F(Level4, EachBoardKeepsItsOwnPicksAndIgnoresAThird) {
+    reach("piece_taken2", "main3", {{"zoom30"}});
+    for (const char* tile : {"M1", "P2", "M5", "M3"}) click(tile);
+    EXPECT_EQ(frame("M5.m"), 2);
+    EXPECT_EQ(frame("M3.m"), 1);
+    wait(450ms);
+    EXPECT_EQ(faces("M"), "987654321");
+
+    wait(100ms);
+    EXPECT_EQ(faces("M"), "587694321");
+    EXPECT_EQ(frame("M1.m"), 1);
+    EXPECT_EQ(faces("P"), "987654321");
+    EXPECT_EQ(frame("P2.p"), 2);
+}
+
+TEST_F(Level4, ABoardCountsOnlyAfterItsPaperAndIsSavedWithThePapersRemoval) {
+    reach("piece_seen1", "main3", {{"zoom30"}});
+    EXPECT_FALSE(shown("skip"));
+    reverse("P");
+    EXPECT_EQ(faces("P"), "123456789");
+    EXPECT_FALSE(flag("success2"));
+
+    reverse("M");
+    EXPECT_FALSE(clip("M1").hand());
+    restart();
+    EXPECT_TRUE(flag("success1"));
+    EXPECT_FALSE(player.holds(sunPaper));
+    EXPECT_TRUE(player.holds(moonPaper));
+    make({{"M1"}, {"M2"}, {"downbtn"}});
+    EXPECT_EQ(faces("M") + faces("P"), "123456789987654321");
+
+    make({{"item", "26"}, {"closeBtn"}, {"zoom30"}});
+    reverse("P");
+    wait(400ms);
+    EXPECT_EQ(frame("KAnim"), 1);
+    wait(150ms);
+    EXPECT_TRUE(locked());
+}
+
+TEST_F(Level4, SkippingTheBoardsDuringASwapTakesBothPapersAndLeavesTheKey) {
+    reach("piece_seen2", "main3", {{"zoom30"}});
+    for (const char* target : {"M1", "M2", "skip"}) click(target);
+    player.rest();
+
+    EXPECT_TRUE(flag("success1") && flag("success2"));
+    EXPECT_FALSE(player.holds(sunPaper) || player.holds(moonPaper));
+    EXPECT_FALSE(shown("hint5") || shown("skip") || shown("video1"));
+    EXPECT_TRUE(reachable("pt28"));
+}
+
+TEST_F(Level4, ATileGlowsOnlyOnItsRightFaceAndTheSkipLeavesTheWhistle) {
+    reach("key_hitted2", "main2", {{"zoom25"}});
+    std::vector<bool> glows;
+    for (int press = 0; press < 5; ++press) {
+        glows.push_back(clip("N1").glow().has_value());
+        click("N1");
+    }
+    EXPECT_EQ(glows, (std::vector{false, true, false, false, false}));
+    EXPECT_EQ(frame("N1"), 4);
+
+    make({{"skip2"}});
+    EXPECT_TRUE(flag("puzzlesolved8"));
+    EXPECT_FALSE(shown("hint14") || shown("skip2") || shown("video2"));
+    EXPECT_TRUE(reachable("pt25"));
+}
+
+TEST_F(Level4, TheWallSwitchShowsTheTheatreEitherWayUntilItsLockIsOpen) {
+    reach("key_hitted2", "main3", {{"zoom27"}});
+    sounds();
+    make({{"wallSwitch.swi1"}});
+    EXPECT_EQ(view(), "zoom28");
+    EXPECT_EQ(sounds(), Texts{"click_4"});
+
+    make({{"downbtn"}, {"zoom27"}, {"wallSwitch.swi2"}});
+    EXPECT_EQ(view(), "zoom28");
+    EXPECT_TRUE(flag("swi2_click") && !flag("swi1_click"));
+
+    // The clue has been seen, so the lock opens with the light out.
+    make({{"downbtn"}, {"zoom29"}, {"N1", "x4"}, {"N2", "x5"}, {"N3", "x7"}, {"N4", "x6"}});
+    ASSERT_TRUE(flag("puzzlesolved10"));
+    make({{"downbtn"}, {"zoom27"}, {"wallSwitch.swi1"}});
+    EXPECT_EQ(view(), "zoom27");
+    EXPECT_EQ(clip("wallSwitch").label(), "a2");
+}
+
+TEST_F(Level4, TheFootSwitchSilentlyOpensTheWayToTheTheatre) {
+    reach("key_hitted2", "main3");
+    EXPECT_FALSE(exists("zoom28"));
+    sounds();
+    click("footSwitch.swi1", 2);
+    player.rest();
+    EXPECT_TRUE(flag("swi1_click"));
+    EXPECT_EQ(sounds(), Texts{});
+
+    make({{"zoom28"}});
+    EXPECT_EQ(view(), "zoom28");
+}
+
+TEST_F(Level4, TheStarTellsOnTheThirdPressOfOneLook) {
+    reach("star_taken", "main2", {{"item", "18"}, {"star", "x2"}, {"closeBtn"}, {"item", "18"}, {"star", "x2"}});
+    EXPECT_FALSE(flag("clue_seen6"));
+    make({{"star"}});
+    EXPECT_TRUE(flag("clue_seen6"));
+}
+
+TEST_F(Level4, TheCrackersTellOnlyWhenAllFourAreInTheirBox) {
+    reach("fire_taken3", "main2", {{"item", "21"}});
+    EXPECT_TRUE(shown("f1") && shown("f2") && shown("f3"));
+    EXPECT_FALSE(shown("f4") || shown("crackerNumbers") || flag("clue_seen7"));
+
+    player.playUntil("clue_seen7");
+    EXPECT_TRUE(shown("f4") && shown("crackerNumbers"));
+}
+
+TEST_F(Level4, TheArrivalPlaysOnceAndTheBoyEndsTheGameEvenIfHisSceneIsCutShort) {
+    playLevel(4);
+    wait(1s);
+    EXPECT_TRUE(locked());
+    player.playUntil("anim_over1");
+    restart();
+    EXPECT_EQ(clip("arrival").label(), "a2");
+
+    player.playUntil("finalkey_hitted");
+    make({{"main4"}, {"main3"}, {"zoom31"}});
+    ASSERT_EQ(clip("boy").label(), "a2");
+    drag(player.slotOf(spray), "boy.shit");
+    wait(1s);
+    EXPECT_EQ(view(), "main4");
+    EXPECT_TRUE(locked());
+
+    game().deactivate();
+    launch();
+    openLevel(4);
+    click("continuebtn");
+    wait(100ms);
+    EXPECT_EQ(view(), "cong");
+}
+
+TEST_F(Level4, TheLinkButtonsSendTheGamesLinkAsOneValue) {
+    set("share.game_url", "https://g.example/?a=1&b=2");
+    set("share.game_name", "Cove & Co");
+    set("share.maker_site", "https://maker.example/");
+    set("share.titled_page", "https://a.example/sharer.php");
+    set("share.status_page", "https://b.example/home");
+    set("share.link_page", "https://c.example/share?lang=en");
+    openLevel(4);
+    for (const char* button : {"shareWithTitle", "shareAsStatus", "google_btn", "makerLogo", "makerLink"})
+        click(button);
+
+    const std::string link = "https%3A%2F%2Fg.example%2F%3Fa%3D1%26b%3D2";
+    EXPECT_EQ(opened(), (Texts{"https://a.example/sharer.php?u=" + link + "&t=Cove%20%26%20Co",
+                               "https://b.example/home?status=" + link, "https://c.example/share?lang=en&url=" + link,
+                               "https://maker.example/", "https://maker.example/"}));
+}
+
+}  // namespace
+}  // namespace brindlecove
