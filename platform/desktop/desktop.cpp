@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <iostream>
 
@@ -10,6 +11,13 @@ namespace {
 void wakeMainLoop() {
     SDL_Event event{.type = SDL_USEREVENT};
     SDL_PushEvent(&event);
+}
+
+// Left alone, glibc learns to keep big blocks, and the holes between freed pictures grow to a third of the process.
+void returnFreedPicturesToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 bool isBack(const SDL_KeyboardEvent& key) {
@@ -27,7 +35,9 @@ Desktop::Desktop(const Locations& locations)
     : services_(stage_, locations, wakeMainLoop),
       painter_(locations.font()),
       window_(locations.packageDir / "icon.png"),
-      device_(services_.device(sound_, clock_, random_, opener_, services_.analytics)) {}
+      device_(services_.device(sound_, clock_, random_, opener_, services_.analytics)) {
+    returnFreedPicturesToTheSystem();
+}
 
 void Desktop::run() {
     while (!services_.lifecycle.quitting()) {

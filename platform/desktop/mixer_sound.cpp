@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "platform/stage/stage.h"
 
@@ -12,6 +13,15 @@ constexpr int sampleRate = 44100;  // as baked, so that playing needs no resampl
 constexpr int bufferSamples = 1024;
 // An open device mixes silence all the time, which a still screen should not pay for.
 constexpr std::chrono::seconds idleTime{15};
+
+void ignoreReport(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char*, ...) {}
+
+// Where there is no sound card, ALSA would say so in a page of internals. Not every SDL brings it along.
+void hushAlsa() {
+    if (void* setHandler = ::dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(decltype(&ignoreReport))>(setHandler)(ignoreReport);
+    }
+}
 
 }  // namespace
 
@@ -40,6 +50,7 @@ void MixerSound::stopAll() {
 }
 
 void MixerSound::open() {
+    hushAlsa();
     const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                         Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferSamples, nullptr, 0) == 0;
     state_ = opened ? State::Open : State::NoDevice;

@@ -98,6 +98,15 @@ TEST_F(WindowTest, PlaysFromTheStartToTheLevelList) {
     ASSERT_EQ(screen(), "gameselection");
     ASSERT_TRUE(windowCatchesUp()) << "level list";
 
+    xdotool({"search", "--name", "^Brindlecove$", "windowfocus", "--sync", "key", "--window", "0", "Escape"});
+    game().back();
+    ASSERT_TRUE(shown("exit_panel"));
+    ASSERT_TRUE(windowCatchesUp()) << "exit panel";
+
+    xdotool({"search", "--maxdepth", "0", "--name", "", "windowfocus"});
+    game().deactivate();
+    ASSERT_TRUE(windowCatchesUp()) << "paused";
+
     EXPECT_EQ(window.terminate(), 0) << window.errors();
     EXPECT_TRUE(saved(folder / "brindlecove/Brindlecove.conf")->get("LangEnter").toBool());
 }
