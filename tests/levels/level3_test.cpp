@@ -1,0 +1,139 @@
+#include "tests/levels/player.h"
+
+namespace brindlecove {
+namespace {
+
+constexpr int mat = 1;
+constexpr int grater = 5;
+constexpr int candle = 6;
+constexpr int message = 19;
+constexpr int key = 20;
+
+class Level3 : public GameTest {
+protected:
+    /// Continues a game that was saved in this view, holding these items.
+    void resumeIn(const std::string& view, std::initializer_list<int> items, std::initializer_list<const char*> flags) {
+        playLevel(3);
+        player.rest();
+        record()->set("labelname", view);
+        for (const char* each : flags) record()->set(each, true);
+        for (int slot = 0; const int kind : items) {
+            record()->set("inven" + std::to_string(++slot), Value::List{true, true, kind, "i" + std::to_string(kind)});
+        }
+        game().deactivate();
+        launch();
+        playLevel(3);
+        player.rest();
+    }
+
+    Player player{*this, 3};
+};
+
+TEST_F(Level3, NoLockOpensBeforeItsClueIsFound) {
+    playLevel(3);
+    player.rest();
+    int locks = 0;
+    for (const Walkthrough solution = Walkthrough::of(3); const auto& step : solution.steps) {
+        if (!step.flags.front().starts_with("puzzlesolved")) continue;
+        player.goTo(step.room);
+        for (const auto& move : step.moves) player.make(move);
+        EXPECT_FALSE(flag(step.flags.front())) << step.line;
+        ++locks;
+    }
+    EXPECT_EQ(locks, 9);
+    for (const char* help : {"hint8", "skip", "video1"}) EXPECT_FALSE(shown(help)) << help;
+}
+
+TEST_F(Level3, TheVaseBreaksFromTheRoomButTakesTheMatOnlyCloseUp) {
+    resumeIn("main1", {mat}, {"stick_taken2"});
+    player.make({"fhit"});
+    player.make({"flohit"});
+    player.make({"drag", "1", "waterhit"});
+    EXPECT_EQ(frame("flower_mc"), 35);
+    EXPECT_TRUE(player.holds(mat));
+
+    player.make({"zoom1"});
+    player.make({"drag", "1", "waterhit"});
+    EXPECT_EQ(frame("flower_mc"), 90);
+    EXPECT_FALSE(shown("hint1"));
+}
+
+TEST_F(Level3, TheScreenIsCutBeforeItIsMagnifiedAndThenReplays) {
+    resumeIn("zoom7", {4, 7}, {});
+    player.make({"drag", "7", "screen_mc"});
+    EXPECT_EQ(frame("screen_mc"), 1);
+    player.make({"drag", "4", "screen_mc"});
+    player.make({"drag", "7", "screen_mc"});
+
+    click("cut1");
+    EXPECT_EQ(frame("screen_mc"), 24);
+    click("downbtn");
+    EXPECT_EQ(frame("screen_mc"), 35);
+    click("zoom7");
+    EXPECT_EQ(frame("screen_mc"), 18);
+}
+
+TEST_F(Level3, TheGraterOnlyBorrowsTheCandle) {
+    resumeIn("main3", {grater, candle}, {});
+    player.make({"item", "6"});
+    EXPECT_EQ(view(), "main3") << "there is nothing to light it with yet";
+
+    player.make({"item", "5"});
+    const std::string slot = player.slotOf(candle);
+    drag(slot, "cutter_mc");
+    waitUntil([this] { return frame("cutter_mc") >= 40; }, "the grating");
+    EXPECT_FALSE(shown(slot));
+    waitUntil([this] { return frame("cutter_mc") >= 42; }, "the candle's return");
+    EXPECT_TRUE(shown(slot));
+}
+
+TEST_F(Level3, TheGraterDoesNotBringBackACandleThatIsUsedUp) {
+    resumeIn("main3", {grater, candle}, {"stick_hit1", "cone_taken1"});
+    player.make({"item", "5"});
+    player.make({"closeBtn"});
+    EXPECT_FALSE(player.holds(candle));
+    EXPECT_FALSE(shown("mcContainer.i2"));
+}
+
+TEST_F(Level3, ALockLeftBeforeItOpensTakesItsClueAtTheNextLook) {
+    resumeIn("zoom6", {grater}, {"stick_hit1"});
+    click("code_mc.N1", 4);
+    click("code_mc.N3", 2);
+    click("code_mc.N4", 3);
+    click("code_mc.N5");
+    player.make({"downbtn"});
+    EXPECT_EQ(frame("code_mc"), 23);
+    EXPECT_TRUE(player.holds(grater));
+
+    player.make({"zoom6"});
+    EXPECT_FALSE(player.holds(grater));
+    EXPECT_TRUE(reachable("code_mc.pt1"));
+}
+
+TEST_F(Level3, TheSkipOpensTheTrunkAndSpendsTheMessage) {
+    resumeIn("zoom16", {message}, {"numpuzzlevar"});
+    click("skip");
+    click("p1");
+    EXPECT_EQ(frame("p1"), 1);
+    EXPECT_FALSE(player.holds(message));
+    EXPECT_TRUE(shown("video1"));
+
+    player.rest();
+    EXPECT_FALSE(shown("video1"));
+    player.make({"KAnim.pt1"});
+    EXPECT_TRUE(player.holds(key));
+}
+
+TEST_F(Level3, AnEndingCutShortEndsOnReturningToTheHall) {
+    resumeIn("main8", {key}, {});
+    drag(player.slotOf(key), "catlock_mc");
+    wait(1s);
+    click("main1");
+    wait(10s);
+    EXPECT_EQ(view(), "main1");
+    click("main8");
+    EXPECT_EQ(view(), "cong");
+}
+
+}  // namespace
+}  // namespace brindlecove
