@@ -7,8 +7,10 @@ namespace brindlecove {
 
 class ExitPanel {
 public:
-    ExitPanel(Screens& screens, Lifecycle& lifecycle, LevelHost& host)
-        : panel_(screens["exit_panel"]), lifecycle_(lifecycle) {
+    ExitPanel(const Device& device, Screens& screens, LevelHost& host)
+        : panel_(screens["exit_panel"]), lifecycle_(device.lifecycle) {
+        device.advertising.screenPresented.listen(panel_.owner(), [this] { covered_ = true; });
+        device.advertising.screenDismissed.listen(panel_.owner(), [this] { covered_ = false; });
         panel_["exit_btn"].on(Event::Click, [this, &host] {
             host.store();
             lifecycle_.quit();
@@ -20,12 +22,15 @@ public:
     }
 
     void watchBackKey() {
-        lifecycle_.back.listen(panel_.owner(), [this] { panel_.setVisible(!panel_.visible()); });
+        lifecycle_.back.listen(panel_.owner(), [this] {
+            if (!covered_) panel_.setVisible(!panel_.visible());
+        });
     }
 
 private:
     Clip& panel_;
     Lifecycle& lifecycle_;
+    bool covered_ = false;  ///< by an advertisement, which has the Back key to itself
 };
 
 }  // namespace brindlecove

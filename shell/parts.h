@@ -41,7 +41,7 @@ struct ShellParts {
     LevelHost host{device, screens, save, ranges};
     Pause pause{device, screens, host};
     Completion completion{screens, save, host};
-    ExitPanel exitPanel{screens, device.lifecycle, host};
+    ExitPanel exitPanel{device, screens, host};
 
     ConfirmDialog confirm{panels, save};
     Links links{device, confirm};

@@ -54,6 +54,7 @@ struct Shell::Wiring : ShellParts {
             (*list)["earnbtn"].on(Event::Press, [this] { earning.earnCoins(); });
             (*list)["set_btn1"].on(Event::Press, [this] { settingsPanel.show(); });
         }
+        screens["socialPopUps"].setVisible(false);
         settingsPanel.enter();
         updates.offerReward();
         earning.make();

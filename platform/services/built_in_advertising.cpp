@@ -31,6 +31,7 @@ void BuiltInAdvertising::showRewardedVideo() {
     if (!loaded_) return;
     Clip& video = stage_.root().add(std::exchange(loaded_, nullptr)->make(stage_, videoName));
     video["closeVideo"].on(Event::Click, [this, &video] { close(video); });
+    lifecycle_.back.listen(video.owner(), [this, &video] { close(video); });
 
     // The game stops the frame tick while it is covered, so a timer moves the video on.
     stage_.every(frameTime, video.owner(), [this, &video] {

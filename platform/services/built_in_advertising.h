@@ -6,14 +6,15 @@
 
 #include "platform/modules/module.h"
 #include "platform/services/advertising.h"
+#include "platform/services/lifecycle.h"
 #include "platform/stage/stage.h"
 
 namespace brindlecove {
 
 class BuiltInAdvertising final : public Advertising {
 public:
-    BuiltInAdvertising(Stage& stage, std::filesystem::path packageDir)
-        : stage_(stage), packageDir_(std::move(packageDir)) {}
+    BuiltInAdvertising(Stage& stage, Lifecycle& lifecycle, std::filesystem::path packageDir)
+        : stage_(stage), lifecycle_(lifecycle), packageDir_(std::move(packageDir)) {}
 
     bool supported() const override { return true; }
     void start(const std::string& /*appId*/) override {}
@@ -26,6 +27,7 @@ private:
     void close(Clip& video);
 
     Stage& stage_;
+    Lifecycle& lifecycle_;
     std::filesystem::path packageDir_;
     std::shared_ptr<Module> loaded_;
     Owner owner_;

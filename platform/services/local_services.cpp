@@ -42,7 +42,7 @@ LocalServices::LocalServices(Stage& display, const Locations& locations, std::fu
                         .stallTime = std::chrono::seconds(positive(settings, "http.stall_seconds")),
                         .maxBytes = positive(settings, "http.max_bytes")}),
       analytics(locations.dataDir / "analytics.jsonl", !settings.text("analytics.tracking_id").empty()),
-      advertising(stage, packageDir) {}
+      advertising(stage, lifecycle, packageDir) {}
 
 Device LocalServices::device(Sound& sound, const WallClock& clock, Random& random, AddressOpener& opener,
                              Analytics& tracker) {

@@ -28,9 +28,9 @@ struct LocalServices {
     DiskFiles files;
     CurlHttp http;
     AnalyticsLog analytics;
-    BuiltInAdvertising advertising;
     Network network;
     Lifecycle lifecycle;
+    BuiltInAdvertising advertising;
 };
 
 }  // namespace brindlecove

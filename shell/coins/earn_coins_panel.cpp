@@ -8,7 +8,10 @@ void EarnCoinsPanel::make() {
     close();
 
     Clip& panel = *mcEarnCoins_;
-    panel["btnClose"].on(Event::Press, [this] { close(); });
+    panel["btnClose"].on(Event::Press, [this] {
+        close();
+        wallet_.updateCoins();
+    });
     panel["btnGetPromoCode"].on(Event::Press, [this] { links_.open(links_.page("promo_code")); });
     wallet_.showIn(panel["txtCoins"]);
     gift_.attach(panel);

@@ -28,6 +28,10 @@ void PayDialog::request(Answer answer) {
     open();
 }
 
+void PayDialog::drop() {
+    if (std::exchange(pending_, nullptr)) container_->setVisible(false);
+}
+
 void PayDialog::open() {
     if (!pending_) return;
     const bool affordable = wallet_.covers(ware_.price);

@@ -29,7 +29,7 @@ public:
     /// Replaces any request before it. `answer` is called at most once: never if the player gives up earning coins.
     void request(Answer answer);
     /// Forgets the request unanswered, as the code of its callback is about to be unloaded.
-    void drop() { pending_ = nullptr; }
+    void drop();
 
 private:
     Clip& dialog() const { return (*container_)[ware_.dialog]; }

@@ -25,8 +25,8 @@ public:
 
     int totalCoins() const override { return shell_.wallet.totalCoins(); }
     void updateCoins() override { shell_.wallet.updateCoins(); }
-    void deductHintPuzzleCoins(PayDialog::Answer answer) override { shell_.hintDialog.request(std::move(answer)); }
-    void deductSkipPuzzleCoins(PayDialog::Answer answer) override { shell_.skipDialog.request(std::move(answer)); }
+    void deductHintPuzzleCoins(PayDialog::Answer answer) override { sell(shell_.hintDialog, std::move(answer)); }
+    void deductSkipPuzzleCoins(PayDialog::Answer answer) override { sell(shell_.skipDialog, std::move(answer)); }
 
     void walkthroughFun(int level) override { shell_.solutions.walkthroughFun(level); }
     void skippuzzlefun(int level, int puzzle) override { shell_.solutions.skippuzzlefun(level, puzzle); }
@@ -38,6 +38,11 @@ public:
     void MainMenu() override { shell_.host.MainMenu(); }
 
 private:
+    /// A level that has already left may still be in its last handler, and its callback must not be kept.
+    void sell(PayDialog& dialog, PayDialog::Answer answer) {
+        if (shell_.host.game()) dialog.request(std::move(answer));
+    }
+
     ShellParts& shell_;
 };
 

@@ -128,6 +128,9 @@ TEST_F(EarnCoins, OnlyAVideoWatchedToItsEndPays) {
     wait(5500ms);
     EXPECT_EQ(text("countdown"), "1");
     click("closeVideo");
+    wait(1s);
+    click("mcWatchVideo");
+    game().back();
     wait(10s);
     EXPECT_EQ(coins(), 0);
 

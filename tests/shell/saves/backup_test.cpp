@@ -137,5 +137,15 @@ TEST_F(Backups, WithoutThePermissionNothingIsCopied) {
     EXPECT_EQ(saved()->get("tcoin"), Value(0));
 }
 
+TEST_F(Backups, APermissionGrantedLaterServesTheNextPress) {
+    folder.write(sharedDir(), "a file, so nothing can be written below it");
+    toBackupScreen();
+    std::filesystem::remove(sharedDir());
+    clickAndWait("BKS");
+    EXPECT_EQ(backup(), "none");
+    clickAndWait("BKS");
+    EXPECT_EQ(backup(), mainSave());
+}
+
 }  // namespace
 }  // namespace brindlecove
