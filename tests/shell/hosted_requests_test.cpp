@@ -134,10 +134,8 @@ TEST_F(Requests, ARequestGoesWithItsLevel) {
     EXPECT_EQ(screen(), "gameselection");
     EXPECT_EQ(coins(), 5);
 
-    // This would destroy a callback that had been kept, whose code is gone.
-    enterLevel();
-    click(ask::hint);
-    EXPECT_EQ(answers(), "Y");
+    // A callback that had been kept would be destroyed now, by code that is gone.
+    kill();
 }
 
 TEST_F(Requests, SolutionPagesAreConfirmedNotedOnceAndOpenedEveryTime) {
