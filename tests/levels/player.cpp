@@ -77,6 +77,7 @@ void Player::goTo(const std::string& room) {
 
         if (!inTheWay.empty()) {
             test_.click(inTheWay);
+            rest();  // the item may have been lying on its target
         } else if (clickAnyOf({"closeBtn", "main1close"}) ||
                    (test_.view().starts_with("zoom") && clickAnyOf({"downbtn"}))) {
             rest();
