@@ -1,6 +1,8 @@
 #include "shell/links/feedback_mail.h"
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <set>
 
 #include "platform/languages.h"
@@ -13,12 +15,15 @@ const DeviceDetails phone{.operatingSystem = "OS 12", .manufacturer = "A&B", .mo
 
 /// Undoes the percent-encoding and the mail's line ends.
 std::string decode(const std::string& encoded) {
+    const auto allowed = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("-._~%", c); };
+    EXPECT_TRUE(std::ranges::all_of(encoded, allowed)) << encoded;
     std::string text;
     for (std::size_t i = 0; i < encoded.size(); i += encoded[i] == '%' ? 3U : 1U) {
         text += encoded[i] == '%' ? static_cast<char>(std::stoi(encoded.substr(i + 1, 2), nullptr, 16)) : encoded[i];
     }
-    EXPECT_EQ(std::ranges::count(text, '\r'), std::ranges::count(text, '\n'));
-    return std::regex_replace(text, std::regex("\r\n"), "\n");
+    const auto returns = std::erase(text, '\r');
+    EXPECT_EQ(returns, std::ranges::count(text, '\n'));
+    return text;
 }
 
 TEST(FeedbackMail, TheEnglishOneHasItsTwelveLines) {
@@ -31,15 +36,16 @@ TEST(FeedbackMail, TheEnglishOneHasItsTwelveLines) {
 
 TEST(FeedbackMail, EveryLanguageArrivesIntactThroughTheAddress) {
     const Settings settings(Locations::standard().packageDir / "settings.toml");
-    const std::regex form(R"(mailto:[^?]+\?cc=[^,&]+,[^,&]+,[^,&]+&subject=([-\w.~%]+)&body=([-\w.~%]+))");
+    const std::string head =
+        "mailto:support@example.com?cc=design@example.com,testing@example.com,studio@example.com&subject=";
     std::set<std::string> subjects;
     for (const Language& language : languages) {
         const auto mail = FeedbackMail::compose(language.key, "1.0", phone);
         const std::string address = mail.address(settings);
-        std::smatch parts;
-        ASSERT_TRUE(std::regex_match(address, parts, form)) << address;
-        EXPECT_EQ(decode(parts[1]), mail.subject);
-        EXPECT_EQ(decode(parts[2]), mail.body);
+        ASSERT_TRUE(address.starts_with(head)) << address;
+        const auto body = address.find("&body=");
+        EXPECT_EQ(decode(address.substr(head.size(), body - head.size())), mail.subject);
+        EXPECT_EQ(decode(address.substr(body + std::strlen("&body="))), mail.body);
         subjects.insert(mail.subject);
     }
     EXPECT_EQ(subjects.size(), languages.size());
