@@ -92,10 +92,14 @@ Node Composer::compose(Element element, const std::string& name) {
 // --- What kind of thing an element is ---
 
 bool Composer::isLive(Element element) {
-    if (const auto known = live_.find(element); known != live_.end()) return known->second;
-    return live_[element] = std::string_view(element.name()).starts_with("b:") || is(element, "svg") ||
-                            hasAny(element, clipAttributes) || hasAny(element, lifeAttributes) ||
-                            has(element, "b:light") || hasLiveContent(element);
+    const auto [known, isNew] = live_.try_emplace(element);
+    if (isNew) {
+        const bool content = hasLiveContent(element);
+        known->second = content || std::string_view(element.name()).starts_with("b:") ||
+                        hasAny(element, clipAttributes) || hasAny(element, lifeAttributes) || has(element, "b:light");
+    }
+    if (!known->second) fail(element, "it is drawn inside itself");
+    return *known->second;
 }
 
 bool Composer::hasLiveContent(Element element) {

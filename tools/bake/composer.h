@@ -75,7 +75,7 @@ private:
     Kiln& kiln_;
     std::optional<Sketch> sketch_;
     Cutter cutter_;
-    std::map<Element, bool> live_;
+    std::map<Element, std::optional<bool>> live_;  ///< nothing while it is being worked out
 };
 
 }  // namespace brindlecove::bake
