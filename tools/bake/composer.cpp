@@ -25,7 +25,7 @@ bool hasAny(Element element, const auto& attributes) {
 bool isDrawn(Element element) {
     static const auto drawn =
         split("svg g use path rect circle ellipse line polyline polygon text b:text b:field b:slot b:views");
-    return std::ranges::count(drawn, element.name()) > 0 && !has(element, "b:light");
+    return std::ranges::count(drawn, element.name()) > 0;
 }
 
 bool isLettered(Element element) {
@@ -105,6 +105,11 @@ bool Composer::isLive(Element element) {
 bool Composer::hasLiveContent(Element element) {
     if (is(element, "use")) return isLive(library_.target(element, "href"));
     return is(element, "svg") || std::ranges::any_of(element, [this](Element child) { return isLive(child); });
+}
+
+bool Composer::isLight(Element element) {
+    return has(element, "b:light") ||
+           (is(element, "use") && isLive(element) && isLight(library_.target(element, "href")));
 }
 
 bool Composer::needsNode(Element element, const Context& context) {
@@ -204,7 +209,7 @@ void Composer::placeChildren(Element parent, const Context& context, Stack& stac
     // Each light falls on all before it, beneath the light from further out.
     std::vector<Piece> lights;
     for (const Element child : parent) {
-        if (has(child, "b:light")) lights.push_back({&cutter_.cut(child, context.inherited), context.matrix});
+        if (isLight(child)) lights.push_back({&cutter_.cut(child, context.inherited), context.matrix});
     }
     Context lit = context;
     lit.merged = false;
@@ -212,9 +217,12 @@ void Composer::placeChildren(Element parent, const Context& context, Stack& stac
     if (context.light.pieces.empty()) lit.light.area = (context.window & designArea).grown(32);
 
     for (const Element child : parent) {
-        if (has(child, "b:light")) lit.light.pieces.erase(lit.light.pieces.begin());
         if (lit.light.pieces.empty()) lit.light = {};
-        place(child, lit, stack);
+        if (isLight(child)) {
+            lit.light.pieces.erase(lit.light.pieces.begin());
+        } else {
+            place(child, lit, stack);
+        }
     }
 }
 

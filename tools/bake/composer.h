@@ -52,6 +52,7 @@ private:
 
     bool isLive(Element element);
     bool hasLiveContent(Element element);
+    bool isLight(Element element);
     bool needsNode(Element element, const Context& context);
     Chain chainOf(Element element, const Context& inner);
     std::vector<std::pair<std::string, Element>> viewsFor(Element marker) const;

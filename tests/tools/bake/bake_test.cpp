@@ -33,8 +33,9 @@ protected:
             </g>
             <rect b:object="farDoor" x="800" width="50" height="50"/>
             <rect x="150" y="100" width="20" height="20" fill="#00f"/>
-            <g b:light=""><rect y="125" width="960" height="415" fill-opacity=".5"/></g>
+            <use href="#shade"/>
           </g>
+          <g id="shade" b:light=""><rect y="125" width="960" height="415" fill-opacity=".5"/></g>
         </defs>
         <g b:view="main1"><svg viewBox="0 0 960 540"><use href="#room"/></svg></g>
         <g b:view="zoom1"><svg viewBox="100 100 96 54"><use href="#room"/></svg></g>
