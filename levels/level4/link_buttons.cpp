@@ -36,7 +36,7 @@ std::vector<Button> linkButtons() {
         opens("makerLink", makerSite),
         opens("shareWithTitle", "share.titled_page", {{"u", Game_url}, {"t", Game_Name}}),
         opens("shareAsStatus", "share.status_page", {{"status", Game_url}}),
-        opens("google_btn", "share.link_page", {{"url", Game_url}}),
+        opens("google_btn", "share.link_page", {{"url", Game_url}}),  // shares the bare link
     };
 }
 
