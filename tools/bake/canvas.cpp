@@ -32,8 +32,15 @@ Handle<cairo_t, cairo_destroy> canvasOn(Bitmap& bitmap) {
     return Handle<cairo_t, cairo_destroy>(cairo_create(surface.get()));
 }
 
+std::mutex& fontsInUse() {
+    static std::mutex fonts;
+    return fonts;
+}
+
 Bitmap renderSvg(const std::string& body, int width, int height) {
     Bitmap bitmap(width, height);
+    std::unique_lock<std::mutex> text;
+    if (body.find("<text") != std::string::npos) text = std::unique_lock(fontsInUse());
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     GError* error = nullptr;
     rsvg_handle_render_document(parse(body, width, height).get(), canvasOn(bitmap).get(), &viewport, &error);

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/paint/bitmap.h"
@@ -19,6 +20,9 @@ template <class T, auto Release>
 using Handle = std::unique_ptr<T, Releaser<Release>>;
 
 Handle<cairo_t, cairo_destroy> canvasOn(Bitmap& bitmap);
+
+/// Pango and cairo's font cache crash when two threads lay out or draw text at once, so text takes turns.
+std::mutex& fontsInUse();
 
 /// `body` is what stands inside the root element; its units are pixels.
 Bitmap renderSvg(const std::string& body, int width, int height);

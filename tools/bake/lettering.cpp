@@ -106,6 +106,7 @@ std::string describe(const Lettering& lettering, const Matrix& toPixels) {
 
 Bitmap renderLettering(const Lettering& lettering, const Matrix& toPixels, int width, int height) {
     const Field& look = lettering.look;
+    const std::lock_guard text(fontsInUse());
     const auto layout = layOut(lettering);
     double size = look.size;
     std::optional<double> linesHeight;

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(DriveProgram, PlaysLooksAndQuits) {
     const std::string shot = folder / "a shot.png";
-    const auto answers = answersTo({"wait 20000", "targets", "click Titlecontinue34", "state", "clip OutMc",
+    const auto answers = answersTo({"wait 20000", "targets", "click Titlecontinue34", "state", "clip exit_panel",
                                     "shot " + shot, "quit", "click Titlecontinue5"});
 
     const Json& targets = answers[1].at("targets");
