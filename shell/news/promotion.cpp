@@ -85,12 +85,12 @@ std::shared_ptr<Module> Promotion::readCache() const {
 
 void Promotion::enterTitle() {
     screens_["newReleaseButton"].on(Event::Click, [this] { ReleasedGame(); });
-    if (!module_) return;
-    screens_["NewDummy"].setVisible(false);
-    place();
+    if (module_) place();
 }
 
 void Promotion::place() {
+    // Also when the module arrives while the title is shown.
+    screens_["NewDummy"].setVisible(false);
     Clip& newRelease = screens_["OutMc"].add(module_->make(device_.stage, promotionName))["newRelease"];
     newRelease.show(PromNum());
     newRelease.on(Event::Click, [this] { navToPromotion(); });

@@ -89,6 +89,18 @@ TEST_F(Promotions, IsShownOnTheTitleAloneAndLeadsToItsSlotsLink) {
     EXPECT_FALSE(event.value);
 }
 
+TEST_F(Promotions, AModuleThatArrivesOnTheTitleTakesThePlaceholdersPlaceAtOnce) {
+    server().stall(modulePath, sign("NewReleasePromo", module));
+    launch();
+    // A wait would hold on until the download is over.
+    while (screen() != "title") game().outpace(100ms);
+    EXPECT_TRUE(shown("NewDummy"));
+    server().resume();
+    wait(100ms);
+    EXPECT_TRUE(exists("newRelease"));
+    EXPECT_FALSE(shown("NewDummy"));
+}
+
 TEST_F(Promotions, TheModuleIsDownloadedAgainOnlyForANewerSet) {
     const int first = run();
     const int second = run();
