@@ -164,6 +164,8 @@ TEST_F(Level4, TheFootSwitchSilentlyOpensTheWayToTheTheatre) {
     player.rest();
     EXPECT_TRUE(flag("swi1_click"));
     EXPECT_EQ(sounds(), Texts{});
+    EXPECT_EQ(clip("wallSwitch").label(), "a2") << "both switches of the light agree";
+    EXPECT_TRUE(flag("clue_seen10"));
 
     make({{"zoom28"}});
     EXPECT_EQ(view(), "zoom28");
