@@ -1,5 +1,7 @@
 #include "levels/level4/light_switch.h"
 
+#include <algorithm>
+
 #include "level_framework/objects/scene_object.h"
 #include "levels/level4/data_4.h"
 
@@ -7,6 +9,14 @@ namespace brindlecove::level4 {
 namespace {
 
 constexpr std::chrono::milliseconds throwDelay{200};
+
+/// Shows a switch as the flags have it, and listens again where it takes presses.
+void turn(Play& play, SceneObject& copy) {
+    const Step& step = copy.rules().steps.front();
+    copy.armed().cancel();
+    step.mirror(copy.clip(), play.progress());
+    if (std::ranges::count(copy.rules().playedIn, play.navigation().viewOf(copy.clip())) > 0) step.arm(copy);
+}
 
 }  // namespace
 
@@ -25,6 +35,8 @@ void LightSwitch::arm(SceneObject& object) const {
             if (object.clip().removed()) return;
             mirror(object.clip(), play.progress());
             arm(object);
+            if (!twin.empty())
+                std::ranges::for_each(play.copiesOf(twin), [&play](SceneObject* other) { turn(play, *other); });
         });
     });
 }

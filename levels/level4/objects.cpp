@@ -171,9 +171,11 @@ std::vector<ObjectRules> playroom() {
         // The way back from the lit theatre passes the wall switch, so the clue counts even if the light is put out.
         {.object = "wallSwitch",
          .playedIn = {"zoom27", "main3"},
-         .steps = {LightSwitch{
-             .pressSound = "click", .seenOn = clue_seen10, .thrown = {when(!puzzlesolved10, {showView("zoom28")})}}}},
-        inView("main3", "footSwitch", LightSwitch{}),
+         .steps = {LightSwitch{.pressSound = "click",
+                               .seenOn = clue_seen10,
+                               .thrown = {when(!puzzlesolved10, {showView("zoom28")})},
+                               .twin = "footSwitch"}}},
+        inView("main3", "footSwitch", LightSwitch{.twin = "wallSwitch"}),
         inView("zoom29", "theatreDrawer",
                DialLock{.answer = {5, 6, 8, 7},
                         .needs = theatreSeen(),

@@ -111,6 +111,32 @@ TEST_F(Level4, ATileGlowsOnlyOnItsRightFaceAndTheSkipLeavesTheWhistle) {
     EXPECT_TRUE(reachable("pt25"));
 }
 
+TEST_F(Level4, ThePostBoxWantsAllFourCardsReadAndTakesThemAllAtOnce) {
+    reach("greeting_taken3", "main3", {{"item", "9"}, {"greet1"}, {"greet2"}, {"greet3"}, {"closeBtn"}, {"zoom14"}});
+    make({{"N1", "x5"}, {"N2", "x6"}, {"N3", "x3"}});
+    EXPECT_FALSE(flag("puzzlesolved5")) << "the card with the cake is still shut";
+    click("N1", 12);
+    EXPECT_EQ(frame("N1"), clip("N1").frameCount()) << "a dial does not turn back";
+
+    make({{"downbtn"}, {"item", "12"}, {"greet"}, {"closeBtn"}, {"zoom14"}});
+    EXPECT_EQ(frame("N1"), 1);
+    EXPECT_TRUE(shown("hint9"));
+    make({{"N1", "x5"}, {"N2", "x6"}, {"N3", "x3"}});
+    EXPECT_TRUE(flag("puzzlesolved5"));
+    for (const int card : {9, 11, 12, 13}) EXPECT_FALSE(player.holds(card)) << card;
+    EXPECT_TRUE(reachable("pt14"));
+}
+
+TEST_F(Level4, EachDoorOpensTheWayForGoodWhicheverCopyWasOpened) {
+    reach("key_hitted2", "main1", {{"zoom5"}});
+    EXPECT_EQ(view(), "main2") << "the open front door leads straight in";
+
+    make({{"zoom16"}, {"door2"}, {"downbtn"}});
+    EXPECT_FALSE(exists("door2"));
+    make({{"main3"}});
+    EXPECT_EQ(view(), "main3");
+}
+
 TEST_F(Level4, TheWallSwitchShowsTheTheatreEitherWayUntilItsLockIsOpen) {
     reach("key_hitted2", "main3", {{"zoom27"}});
     sounds();
@@ -138,6 +164,8 @@ TEST_F(Level4, TheFootSwitchSilentlyOpensTheWayToTheTheatre) {
     player.rest();
     EXPECT_TRUE(flag("swi1_click"));
     EXPECT_EQ(sounds(), Texts{});
+    EXPECT_EQ(clip("wallSwitch").label(), "a2") << "both switches of the light agree";
+    EXPECT_TRUE(flag("clue_seen10"));
 
     make({{"zoom28"}});
     EXPECT_EQ(view(), "zoom28");
