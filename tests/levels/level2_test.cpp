@@ -161,6 +161,31 @@ TEST_F(Level2, TheTillIsDeadWithoutAPriceListAndAWrongKeyBeginsNoEntry) {
     EXPECT_TRUE(flag("num10_Corrected") && flag("clue13_saw"));
 }
 
+TEST_F(Level2, AHintIsOfferedOnceAllItsCluesAreSeenAndComesBackClosed) {
+    player.playUntil("clue2_saw");
+    look("main2", "zoom10");
+    EXPECT_FALSE(shown("hint12")) << "only the blind has been seen";
+
+    player.playUntil("clue4_saw");
+    look("main2", "zoom10");
+    click("hint12");
+    EXPECT_EQ(frame("hint12"), 2);
+    click("downbtn");
+    click("zoom10");
+    EXPECT_TRUE(shown("hint12"));
+    EXPECT_EQ(frame("hint12"), 1);
+
+    player.playUntil("num4_Corrected");
+    look("main2", "zoom10");
+    EXPECT_FALSE(shown("hint12"));
+
+    player.playUntil("clue11_saw");
+    look("main3", "zoom20");
+    restart();
+    EXPECT_EQ(view(), "zoom20");
+    EXPECT_TRUE(shown("hint16") && shown("skip") && shown("video1"));
+}
+
 TEST_F(Level2, TheFountainIsAClueOnlyWhileItRuns) {
     player.playUntil("door2_opened");
     look("main3", "zoom12");
