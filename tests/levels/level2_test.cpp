@@ -109,6 +109,83 @@ TEST_F(Level2, OnlyNeighbouringFlowersChangePlaces) {
     EXPECT_TRUE(player.holds(7));
 }
 
+TEST_F(Level2, NoDialOpensBeforeItsClueAndNoneWrapsRound) {
+    const auto linenPressAnswer = [this] {
+        look("main1", "zoom2");
+        player.make({"linenPress.N1"});
+        player.make({"linenPress.N3", "x3"});
+        player.make({"linenPress.N4", "x2"});
+    };
+    linenPressAnswer();
+    EXPECT_FALSE(flag("num1_Corrected")) << "the charms have not been seen";
+    look("main1", "zoom1");
+    player.make({"box"});
+    linenPressAnswer();
+    EXPECT_TRUE(flag("num1_Corrected"));
+
+    player.playUntil("clue12_saw");
+    look("main1", "zoom4");
+    player.make({"keyCupboard.N1", "x4"});
+    EXPECT_EQ(frame("keyCupboard.N1"), 4) << "past its last face a dial stays there";
+    player.make({"keyCupboard.N1", "x3"});
+    player.make({"keyCupboard.N2"});
+    player.make({"keyCupboard.N3", "x2"});
+    EXPECT_FALSE(flag("num3_Corrected"));
+    look("main1", "zoom4");
+    player.make({"keyCupboard.N2"});
+    sounds();
+    click("keyCupboard.N3", 2);
+    EXPECT_TRUE(flag("num3_Corrected"));
+    EXPECT_FALSE(player.holds(1)) << "the hairdryer goes with the solving click";
+    EXPECT_EQ(sounds(), Texts({"click_2", "click_2"}));
+    wait(400ms);
+    EXPECT_EQ(sounds(), Texts{"slide_2"});
+}
+
+TEST_F(Level2, TheTillIsDeadWithoutAPriceListAndAWrongKeyBeginsNoEntry) {
+    const auto keyIn = [this](std::initializer_list<int> keys) {
+        for (const int key : keys) player.make({"billingMachine.n" + std::to_string(key)});
+    };
+    player.playUntil("machine_taken");
+    player.make({"item", "5"});
+    sounds();
+    keyIn({5});
+    EXPECT_EQ(sounds(), Texts{}) << "the keys do not even click";
+
+    player.make({"closeBtn"});
+    look("main3", "zoom18");
+    player.make({"item", "5"});
+    keyIn({5, 6, 5, 6, 4, 1});
+    EXPECT_FALSE(flag("num10_Corrected"));
+    keyIn({5, 6, 4, 1});
+    EXPECT_TRUE(flag("num10_Corrected") && flag("clue13_saw"));
+}
+
+TEST_F(Level2, AHintIsOfferedOnceAllItsCluesAreSeenAndComesBackClosed) {
+    player.playUntil("clue2_saw");
+    look("main2", "zoom10");
+    EXPECT_FALSE(shown("hint12")) << "only the blind has been seen";
+
+    player.playUntil("clue4_saw");
+    look("main2", "zoom10");
+    click("hint12");
+    EXPECT_EQ(frame("hint12"), 2);
+    click("downbtn");
+    click("zoom10");
+    EXPECT_TRUE(shown("hint12"));
+    EXPECT_EQ(frame("hint12"), 1);
+
+    player.playUntil("num4_Corrected");
+    look("main2", "zoom10");
+    EXPECT_FALSE(shown("hint12"));
+
+    player.playUntil("clue11_saw");
+    look("main3", "zoom20");
+    restart();
+    EXPECT_EQ(view(), "zoom20");
+    EXPECT_TRUE(shown("hint16") && shown("skip") && shown("video1"));
+}
+
 TEST_F(Level2, TheFountainIsAClueOnlyWhileItRuns) {
     player.playUntil("door2_opened");
     look("main3", "zoom12");
