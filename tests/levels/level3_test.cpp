@@ -87,6 +87,23 @@ TEST_F(Level3, TheGraterOnlyBorrowsTheCandle) {
     EXPECT_TRUE(shown(slot));
 }
 
+TEST_F(Level3, TheCandleComesBackFromAGraterThatIsLeftEarly) {
+    resumeIn("main3", {grater, candle}, {});
+    player.make({"item", "5"});
+    const std::string slot = player.slotOf(candle);
+    drag(slot, "cutter_mc");
+    wait(200ms);
+    EXPECT_FALSE(shown(slot));
+    click("closeBtn");
+    EXPECT_EQ(view(), "main3");
+    EXPECT_TRUE(shown(slot));
+
+    player.make({"item", "5"});
+    EXPECT_EQ(frame("cutter_mc"), 59);
+    EXPECT_FALSE(shown("hint3"));
+    EXPECT_TRUE(shown(slot));
+}
+
 TEST_F(Level3, TheGraterDoesNotBringBackACandleThatIsUsedUp) {
     resumeIn("main3", {grater, candle}, {"stick_hit1", "cone_taken1"});
     player.make({"item", "5"});
