@@ -87,6 +87,23 @@ TEST_F(Level3, TheGraterOnlyBorrowsTheCandle) {
     EXPECT_TRUE(shown(slot));
 }
 
+TEST_F(Level3, TheCandleComesBackFromAGraterThatIsLeftEarly) {
+    resumeIn("main3", {grater, candle}, {});
+    player.make({"item", "5"});
+    const std::string slot = player.slotOf(candle);
+    drag(slot, "cutter_mc");
+    wait(200ms);
+    EXPECT_FALSE(shown(slot));
+    click("closeBtn");
+    EXPECT_EQ(view(), "main3");
+    EXPECT_TRUE(shown(slot));
+
+    player.make({"item", "5"});
+    EXPECT_EQ(frame("cutter_mc"), 59);
+    EXPECT_FALSE(shown("hint3"));
+    EXPECT_TRUE(shown(slot));
+}
+
 TEST_F(Level3, TheGraterDoesNotBringBackACandleThatIsUsedUp) {
     resumeIn("main3", {grater, candle}, {"stick_hit1", "cone_taken1"});
     player.make({"item", "5"});
@@ -110,6 +127,72 @@ TEST_F(Level3, ALockLeftBeforeItOpensTakesItsClueAtTheNextLook) {
     EXPECT_TRUE(reachable("code_mc.pt1"));
 }
 
+TEST_F(Level3, TheDrawersTakeTheirItemAtOnceAndTheOthersAsTheyOpen) {
+    struct Case {
+        std::string view;
+        int item;
+        const char* clue;
+        std::vector<std::pair<std::string, int>> turns;
+        bool atOnce;
+    };
+    for (const auto& [closeUp, item, clue, turns, atOnce] : std::vector<Case>{
+             {"zoom3", 2, "Clue5_saw", {{"sideboard.N1", 3}, {"sideboard.N3", 1}, {"sideboard.N4", 2}}, true},
+             {"zoom5",
+              10,
+              "brush_hit1",
+              {{"kitchenDrawer.N1", 1}, {"kitchenDrawer.N2", 2}, {"kitchenDrawer.N3", 3}, {"kitchenDrawer.N4", 4}},
+              true},
+             {"zoom9", 9, "open7", {{"letter1", 6}, {"letter2", 5}, {"letter3", 8}, {"letter4", 6}}, false},
+         }) {
+        SCOPED_TRACE(closeUp);
+        launch();
+        resumeIn(closeUp, {item}, {clue});
+        for (const auto& [part, times] : turns) click(part, times);
+        EXPECT_NE(player.holds(item), atOnce);
+        wait(200ms);
+        EXPECT_NE(player.holds(item), atOnce);
+        player.rest();
+        EXPECT_FALSE(player.holds(item));
+    }
+}
+
+TEST_F(Level3, ASwitchTurnedTooFarStaysSoUntilThePanelIsLookedAtAgain) {
+    const std::vector<std::string> awake{"wallSafe.N1", "wallSafe.N2", "wallSafe.N3", "wallSafe.N4"};
+    resumeIn("zoom12", {}, {"hammer_hit2"});
+    sounds();
+    click("wallSafe.N5", 2);
+    EXPECT_EQ(frame("wallSafe.N5"), 2);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"click_3", "click_3"}));
+    for (const std::string& kitten : awake) click(kitten);
+    player.rest();
+    EXPECT_FALSE(flag("puzzlesolved16"));
+
+    player.make({"downbtn"});
+    player.make({"zoom12"});
+    EXPECT_EQ(frame("wallSafe.N5"), 1);
+    for (const std::string& kitten : awake) click(kitten);
+    player.rest();
+    EXPECT_TRUE(flag("puzzlesolved16"));
+    EXPECT_FALSE(shown("hint15"));
+}
+
+TEST_F(Level3, TheLitCandleGoesOnlyBehindTheOpenLittleDoorCloseUp) {
+    constexpr int litCandle = 14;
+    resumeIn("main6", {litCandle}, {"cone_taken1"});
+    player.make({"drag", "14", "table_mc"});
+    player.make({"smalldoor_mc"});
+    EXPECT_TRUE(flag("open9"));
+    player.make({"drag", "14", "table_mc"});
+    EXPECT_TRUE(player.holds(litCandle));
+
+    player.make({"zoom13"});
+    EXPECT_EQ(frame("table_mc"), 2);
+    player.make({"drag", "14", "table_mc"});
+    EXPECT_FALSE(player.holds(litCandle));
+    EXPECT_EQ(frame("table_mc"), 19);
+    EXPECT_FALSE(shown("hint6"));
+}
+
 TEST_F(Level3, TheSkipOpensTheTrunkAndSpendsTheMessage) {
     resumeIn("zoom16", {message}, {"numpuzzlevar"});
     click("skip");
@@ -120,6 +203,20 @@ TEST_F(Level3, TheSkipOpensTheTrunkAndSpendsTheMessage) {
 
     player.rest();
     EXPECT_FALSE(shown("video1"));
+    player.make({"KAnim.pt1"});
+    EXPECT_TRUE(player.holds(key));
+}
+
+TEST_F(Level3, ATrunkSkippedAndLeftAtOnceIsOpenOnTheNextLook) {
+    resumeIn("zoom16", {message}, {"numpuzzlevar"});
+    click("skip");
+    click("downbtn");
+    player.rest();
+    EXPECT_EQ(view(), "main7");
+
+    player.make({"zoom16"});
+    EXPECT_EQ(frame("KAnim"), 28);
+    for (const char* help : {"hint8", "skip", "video1"}) EXPECT_FALSE(shown(help)) << help;
     player.make({"KAnim.pt1"});
     EXPECT_TRUE(player.holds(key));
 }
