@@ -45,6 +45,18 @@ TEST_F(Hosting, ALevelIsUnloadedFromItsOwnHandlerAndComesBackWithFreshStatics) {
     EXPECT_EQ(server().requests().size(), 3U) << "nothing is cached";
 }
 
+TEST_F(Hosting, APackagedLevelLoadsOnlyOnceItsCrossingHasBeenShown) {
+    toLevelList();
+    click("L5");
+    EXPECT_FALSE(shown("LoaderBar"));
+    wait(3s);
+    EXPECT_TRUE(shown("LoaderBar1") && shown("loadTxt"));
+    EXPECT_FALSE(game().state().level);
+    wait(200ms);
+    EXPECT_EQ(view(), "start");
+    EXPECT_FALSE(shown("LoaderBar1") || shown("loadTxt"));
+}
+
 TEST_F(Hosting, NoCodeOfAnUntrustedModuleRunsAndRetryStillWorks) {
     const std::string good = builtLevel(6);
     ModuleFile newer = ModuleFile::decode(good);
