@@ -119,6 +119,19 @@ TEST_F(Hosting, ASlowDownloadShowsItsProgressThenTheNoticeAndAStalledOneFails) {
     expectFailure();
 }
 
+TEST_F(Hosting, OnlyTheFirstTryOfAVisitWarnsOfASlowConnection) {
+    setToml("http.stall_seconds", "40");
+    server();
+    toLevelList();
+    click("L6");
+    expectFailure();
+    server().stall(levelPath(6), sign("Game6", builtLevel(6)));
+    click("refresBtn");
+    game().outpace(30s);
+    EXPECT_TRUE(shown("loadTxt"));
+    EXPECT_FALSE(shown("weak"));
+}
+
 TEST_F(Hosting, TheNextLevelButtonCrossesIntoTheSecondLayout) {
     serveLevel(*this, 102);
     enter(101);
