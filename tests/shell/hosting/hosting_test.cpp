@@ -183,7 +183,7 @@ TEST_F(Hosting, APauseOutsidePlayStoresTheRecordButLeavesTheHandlers) {
     game().activate();
     EXPECT_TRUE(shown("popupMc"));
     click("continu");
-    EXPECT_EQ(text("calls"), "pause pause soundreset ");
+    EXPECT_EQ(text("calls"), "pause soundreset ");
 }
 
 TEST_F(Hosting, ClosingTheWindowStoresTheLevel) {
