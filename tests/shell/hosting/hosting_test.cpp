@@ -186,11 +186,21 @@ TEST_F(Hosting, APauseOutsidePlayStoresTheRecordButLeavesTheHandlers) {
     EXPECT_EQ(text("calls"), "pause soundreset ");
 }
 
-TEST_F(Hosting, ClosingTheWindowStoresTheLevel) {
-    enter(6);
-    click("toPlay");
-    game().quit();
-    EXPECT_EQ(storedPlays(6, "File1to20.conf"), 1);
+TEST_F(Hosting, ClosingTheWindowOrQuittingStoresTheLevel) {
+    serveLevel(*this, 6);
+    for (const bool byExitPanel : {false, true}) {
+        launch();
+        openLevel(6);
+        click("toPlay");
+        if (byExitPanel) {
+            game().back();
+            click("exit_btn");
+        } else {
+            game().quit();
+        }
+        EXPECT_TRUE(game().hasQuit());
+        EXPECT_EQ(storedPlays(6, "File1to20.conf"), byExitPanel ? 2 : 1);
+    }
 }
 
 TEST_F(Hosting, StoringKeepsTheOtherLevelsOfTheRangeAndSetsADamagedFileAside) {
