@@ -32,8 +32,8 @@ private:
     Screens& screens_;
     MainSave& save_;
     LevelHost& host_;
-    std::weak_ptr<Clip> More_;
-    bool nextFin_ = false;
+    std::weak_ptr<Clip> More_;  ///< the overlay, while it lies over the level
+    bool nextFin_ = false;      ///< the next-level button was pressed
 };
 
 }  // namespace brindlecove

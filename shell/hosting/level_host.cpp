@@ -6,8 +6,8 @@ struct LevelHost::Hosted {
     contract::LevelEnvironment environment;
     std::shared_ptr<Module> module;
     contract::Host& bridge;
-    SharedRecord obj = Record::make();  ///< the level's options
-    std::unique_ptr<contract::LevelRoot> MainRefMc;
+    SharedRecord obj = Record::make();               ///< the level's options
+    std::unique_ptr<contract::LevelRoot> MainRefMc;  ///< the module's root
 
     // The root's destructor may dispose of more clips, and the code must outlast those too.
     ~Hosted() {

@@ -30,7 +30,7 @@ void Pause::deActivate() {
     popupMc_.setVisible(true);
     if (auto* game = host_.game()) {
         game->setPausevar(true);
-        if (host_.view()) host_.view()->setPausevar(true);
+        if (host_.secondLayout() && host_.view()) host_.view()->setPausevar(true);
         host_.store();
         if (host_.inPlay()) game->removel();
     }

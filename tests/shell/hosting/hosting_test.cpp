@@ -45,6 +45,18 @@ TEST_F(Hosting, ALevelIsUnloadedFromItsOwnHandlerAndComesBackWithFreshStatics) {
     EXPECT_EQ(server().requests().size(), 3U) << "nothing is cached";
 }
 
+TEST_F(Hosting, APackagedLevelLoadsOnlyOnceItsCrossingHasBeenShown) {
+    toLevelList();
+    click("L5");
+    EXPECT_FALSE(shown("LoaderBar"));
+    wait(3s);
+    EXPECT_TRUE(shown("LoaderBar1") && shown("loadTxt"));
+    EXPECT_FALSE(game().state().level);
+    wait(200ms);
+    EXPECT_EQ(view(), "start");
+    EXPECT_FALSE(shown("LoaderBar1") || shown("loadTxt"));
+}
+
 TEST_F(Hosting, NoCodeOfAnUntrustedModuleRunsAndRetryStillWorks) {
     const std::string good = builtLevel(6);
     ModuleFile newer = ModuleFile::decode(good);
@@ -107,6 +119,19 @@ TEST_F(Hosting, ASlowDownloadShowsItsProgressThenTheNoticeAndAStalledOneFails) {
     expectFailure();
 }
 
+TEST_F(Hosting, OnlyTheFirstTryOfAVisitWarnsOfASlowConnection) {
+    setToml("http.stall_seconds", "40");
+    server();
+    toLevelList();
+    click("L6");
+    expectFailure();
+    server().stall(levelPath(6), sign("Game6", builtLevel(6)));
+    click("refresBtn");
+    game().outpace(30s);
+    EXPECT_TRUE(shown("loadTxt"));
+    EXPECT_FALSE(shown("weak"));
+}
+
 TEST_F(Hosting, TheNextLevelButtonCrossesIntoTheSecondLayout) {
     serveLevel(*this, 102);
     enter(101);
@@ -158,14 +183,24 @@ TEST_F(Hosting, APauseOutsidePlayStoresTheRecordButLeavesTheHandlers) {
     game().activate();
     EXPECT_TRUE(shown("popupMc"));
     click("continu");
-    EXPECT_EQ(text("calls"), "pause pause soundreset ");
+    EXPECT_EQ(text("calls"), "pause soundreset ");
 }
 
-TEST_F(Hosting, ClosingTheWindowStoresTheLevel) {
-    enter(6);
-    click("toPlay");
-    game().quit();
-    EXPECT_EQ(storedPlays(6, "File1to20.conf"), 1);
+TEST_F(Hosting, ClosingTheWindowOrQuittingStoresTheLevel) {
+    serveLevel(*this, 6);
+    for (const bool byExitPanel : {false, true}) {
+        launch();
+        openLevel(6);
+        click("toPlay");
+        if (byExitPanel) {
+            game().back();
+            click("exit_btn");
+        } else {
+            game().quit();
+        }
+        EXPECT_TRUE(game().hasQuit());
+        EXPECT_EQ(storedPlays(6, "File1to20.conf"), byExitPanel ? 2 : 1);
+    }
 }
 
 TEST_F(Hosting, StoringKeepsTheOtherLevelsOfTheRangeAndSetsADamagedFileAside) {

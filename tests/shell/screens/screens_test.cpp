@@ -15,6 +15,22 @@ TEST_F(Screens, TheTitleComesAfterTheIntroAndTheFixedWaits) {
     EXPECT_EQ(screen(), "title");
 }
 
+TEST_F(Screens, LeavingTheAppWhileThePanelsLoadPausesButLetsThemFinish) {
+    launch();
+    waitForScreen("device");
+    // The panels take only a few milliseconds to load here.
+    while (screen() != "preloader") wait(1ms);
+    game().deactivate();
+    EXPECT_TRUE(shown("popupMc"));
+    game().activate();
+    waitForScreen("title");
+    EXPECT_TRUE(shown("popupMc"));
+    click("continu");
+    EXPECT_FALSE(shown("popupMc"));
+    click("Titlecontinue34");
+    EXPECT_EQ(screen(), "lang");
+}
+
 TEST_F(Screens, NoMissingPanelModuleStopsStartUpOrAnyScreen) {
     const auto package = folder / "package";
     std::filesystem::copy(options.locations.packageDir, package, std::filesystem::copy_options::recursive);
