@@ -31,8 +31,10 @@ TEST_F(Framework, OneTimerRunsWhateverIsPressedTwiceOrPaused) {
     openLevel(1);
     EXPECT_FALSE(shown("continuebtn"));
     click("playbtn");
-    click("backbtn", 2);
-    wait(205ms);
+    click("backbtn");
+    wait(100ms);
+    click("backbtn");  // within the delay: play must not start again
+    wait(105ms);
     EXPECT_EQ(text("timeText"), "0:0");
     wait(2s);
     game().deactivate();
@@ -163,6 +165,22 @@ TEST_F(Framework, AnExaminedItemStaysHiddenAsItMovesUpAndGoesOnceItIsUsedUp) {
     for (const char* target : {"mcContainer.i1", "A.mc", "closeBtn"}) player.make({target});
     EXPECT_FALSE(player.holds(8));
     EXPECT_TRUE(player.holds(6) && player.holds(23));
+}
+
+// Level 5's skip moves on by itself after a moment, whatever is open by then.
+TEST_F(Framework, AnItemOpenWhenATimedMoveLeavesItsViewShowsInItsSlotAgain) {
+    writeSave(R"({"Game5": {"saved": "saved", "labelname": "main1", "inven1": [true, true, 20, "i20"]}})",
+              "File1to20.conf");
+    playLevel(5);
+    settle();
+    click("zoom31");
+    click("skip");
+    click("mcContainer.i1");
+    EXPECT_EQ(view(), "iner5");
+    EXPECT_FALSE(shown("mcContainer.i1"));
+    wait(400ms);
+    EXPECT_EQ(view(), "zoom32");
+    EXPECT_TRUE(shown("mcContainer.i1"));
 }
 
 TEST_F(Framework, PlayAgainStartsAfreshWithoutTheOverlay) {
