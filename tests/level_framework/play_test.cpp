@@ -93,6 +93,25 @@ TEST_F(Framework, AChangeOfLanguageKeepsAGameThatHasNotYetBeenMarkedAsSaved) {
     EXPECT_EQ(clip("pauseMc.MC").label(), "german");
 }
 
+TEST_F(Framework, HelpIsFreeAndItsButtonsAskForThisLevelsPages) {
+    resumeWith(R"("Ahit16": true, "Ahit30": true, "clabel1": "zoom13", "labelname": "main1")");
+    for (const int open : {2, 1}) {
+        click("hint3");
+        EXPECT_EQ(frame("hint3"), open);
+    }
+    for (const char* button : {"video1", "video1", "mcc"}) {
+        click(button);
+        click("yes_btn");
+    }
+    click("rate_btn");
+    const std::string video = "https://www.example.com/brindlecove/video/1/1";
+    EXPECT_EQ(opened(), (std::vector<std::string>{video, video, "https://www.example.com/brindlecove/walkthrough/1",
+                                                  "https://store.example.com/brindlecove"}));
+    EXPECT_FALSE(flag("puzzlesolved9"));
+    EXPECT_TRUE(shown("skip"));
+    EXPECT_EQ(coins(), 0);
+}
+
 TEST_F(Framework, APickUpLocksInputAndCountsOnlyOnceItHasLanded) {
     resumeWith(R"("Ahit1": true, "clabel1": "zoom1", "labelname": "main1")");
     sounds();
