@@ -9,7 +9,7 @@ void DialLock::arm(SceneObject& object) const {
     for (std::size_t index = 0; index < answer.size(); ++index) {
         Clip& part = object.part(parts, static_cast<int>(index) + 1);
         const int right = part.numberOf(answer[index]);
-        object.listen(part, Event::Click, [this, &object, &part, right] {
+        object.listen(part, on, [this, &object, &part, right] {
             if (!turnSound.empty()) object.play().playsound(turnSound);
             part.show(part.shows(lastFrame) ? (wraps ? 1 : part.frame()) : part.frame() + 1);
             part.setGlow(part.frame() == right ? glowWhenRight : std::nullopt);

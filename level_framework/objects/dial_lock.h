@@ -10,7 +10,8 @@ namespace brindlecove {
 struct DialLock {
     std::string_view parts = "N";  ///< named this and their number, from 1
     std::vector<int> answer;
-    bool wraps = false;  ///< else a part stays on its last face until the view is shown anew
+    bool wraps = false;       ///< else a part stays on its last face until the view is shown anew
+    Event on = Event::Click;  ///< what turns a part
     std::string_view turnSound = "click";
     std::optional<Glow> glowWhenRight;
     Condition needs;  ///< the clue; without it even the answer opens nothing

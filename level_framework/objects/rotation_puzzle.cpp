@@ -14,7 +14,7 @@ Faces turned(Faces faces, const Ring& ring) {
 void RotationPuzzle::arm(SceneObject& object) const {
     int number = 0;
     for (const Ring& ring : rings) {
-        object.listen(object.part("n", ++number), Event::Click, [this, &object, &ring] {
+        object.listen(object.part("n", ++number), on, [this, &object, &ring] {
             object.play().playsound("click");
             const Faces faces = turned(facesOf(object.clip(), "i", goal.size()), ring);
             showFaces(object.clip(), "i", faces);

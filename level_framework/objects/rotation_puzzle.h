@@ -15,6 +15,7 @@ struct RotationPuzzle {
     std::vector<Ring> rings;
     Faces start;
     Faces goal;
+    Event on = Event::Click;  ///< what turns a ring
     Condition needs;
     Flag solved;
     Opening opening;

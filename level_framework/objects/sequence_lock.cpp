@@ -22,8 +22,7 @@ void SequenceLock::arm(SceneObject& object) const {
         }
         if (*entered == code.size() && object.play().holds(needs)) object.solve(solved, takes);
     };
-    for (const std::string_view button : buttons)
-        object.listen(object.part(button), Event::Click, [=] { ccfun(button); });
+    for (const std::string_view button : buttons) object.listen(object.part(button), on, [=] { ccfun(button); });
 }
 
 }  // namespace brindlecove

@@ -14,6 +14,7 @@ struct SequenceLock {
     Names buttons;
     Names code;
     Feedback feedback = Feedback::StaysDown;
+    Event on = Event::Click;  ///< what enters a button
     Names pressSounds = {"click"};
     Condition needs;
     bool deadWithoutClue = false;  ///< else the buttons work, but even the code opens nothing

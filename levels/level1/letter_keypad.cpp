@@ -13,13 +13,13 @@ void LetterKeypad::arm(SceneObject& object) const {
     Clip& txt = object.part("txt");
     txt.setText("");
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        object.listen(object.part(std::string(1, letter)), Event::Click, [&object, &txt, letter] {
+        object.listen(object.part(std::string(1, letter)), Event::Press, [&object, &txt, letter] {
             object.play().playsound("click");
             // There is no key to rub out: one letter too many clears the display.
             txt.setText(txt.text().size() < longestEntry ? txt.text() + letter : "");
         });
     }
-    object.listen(object.part("ok"), Event::Click, [this, &object, &txt] {
+    object.listen(object.part("ok"), Event::Press, [this, &object, &txt] {
         if (txt.text() == word && object.play().holds(needs)) object.solve(solved, takes);
     });
 }

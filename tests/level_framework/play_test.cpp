@@ -31,8 +31,10 @@ TEST_F(Framework, OneTimerRunsWhateverIsPressedTwiceOrPaused) {
     openLevel(1);
     EXPECT_FALSE(shown("continuebtn"));
     click("playbtn");
-    click("backbtn", 2);
-    wait(205ms);
+    click("backbtn");
+    wait(100ms);
+    click("backbtn");  // within the delay: play must not start again
+    wait(105ms);
     EXPECT_EQ(text("timeText"), "0:0");
     wait(2s);
     game().deactivate();
@@ -89,6 +91,25 @@ TEST_F(Framework, AChangeOfLanguageKeepsAGameThatHasNotYetBeenMarkedAsSaved) {
     EXPECT_TRUE(reachable("main1close"));
     click("pausebut");
     EXPECT_EQ(clip("pauseMc.MC").label(), "german");
+}
+
+TEST_F(Framework, HelpIsFreeAndItsButtonsAskForThisLevelsPages) {
+    resumeWith(R"("Ahit16": true, "Ahit30": true, "clabel1": "zoom13", "labelname": "main1")");
+    for (const int open : {2, 1}) {
+        click("hint3");
+        EXPECT_EQ(frame("hint3"), open);
+    }
+    for (const char* button : {"video1", "video1", "mcc"}) {
+        click(button);
+        click("yes_btn");
+    }
+    click("rate_btn");
+    const std::string video = "https://www.example.com/brindlecove/video/1/1";
+    EXPECT_EQ(opened(), (std::vector<std::string>{video, video, "https://www.example.com/brindlecove/walkthrough/1",
+                                                  "https://store.example.com/brindlecove"}));
+    EXPECT_FALSE(flag("puzzlesolved9"));
+    EXPECT_TRUE(shown("skip"));
+    EXPECT_EQ(coins(), 0);
 }
 
 TEST_F(Framework, APickUpLocksInputAndCountsOnlyOnceItHasLanded) {
@@ -163,6 +184,22 @@ TEST_F(Framework, AnExaminedItemStaysHiddenAsItMovesUpAndGoesOnceItIsUsedUp) {
     for (const char* target : {"mcContainer.i1", "A.mc", "closeBtn"}) player.make({target});
     EXPECT_FALSE(player.holds(8));
     EXPECT_TRUE(player.holds(6) && player.holds(23));
+}
+
+// Level 5's skip moves on by itself after a moment, whatever is open by then.
+TEST_F(Framework, AnItemOpenWhenATimedMoveLeavesItsViewShowsInItsSlotAgain) {
+    writeSave(R"({"Game5": {"saved": "saved", "labelname": "main1", "inven1": [true, true, 20, "i20"]}})",
+              "File1to20.conf");
+    playLevel(5);
+    settle();
+    click("zoom31");
+    click("skip");
+    click("mcContainer.i1");
+    EXPECT_EQ(view(), "iner5");
+    EXPECT_FALSE(shown("mcContainer.i1"));
+    wait(400ms);
+    EXPECT_EQ(view(), "zoom32");
+    EXPECT_TRUE(shown("mcContainer.i1"));
 }
 
 TEST_F(Framework, PlayAgainStartsAfreshWithoutTheOverlay) {

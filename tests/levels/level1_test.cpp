@@ -99,6 +99,27 @@ TEST_F(Level1, TheThreeDialsWantTheSignalLampsLit) {
     EXPECT_FALSE(flag("puzzlesolved4"));
 }
 
+TEST_F(Level1, ItsPuzzlesAnswerThePressItselfNotTheRelease) {
+    struct Press {
+        std::string reached, room, closeUp, part;
+        std::function<bool()> answered;
+    };
+    const std::vector<Press> presses{
+        {"cluepaper1_taken", "main1", "zoom6", "map1.n1", [this] { return frame("main1shots.map1.n1") == 2; }},
+        {"cluepaper2_taken", "main1", "zoom7", "scale1.n1", [this] { return frame("main1shots.scale1.n1") == 2; }},
+        {"i13_Hit", "main1", "zoom13", "puzz.n1", [this] { return frame("main1shots.puzz.i1") == 3; }},
+        {"i10_Hit", "main1", "zoom14", "system1.V", [this] { return text("main1shots.txt") == "V"; }},
+        {"i20_Hit", "main3", "zoom1", "A.m", [this] { return flag("puzzlesolved10"); }},
+    };
+    for (const Press& press : presses) {
+        player.playUntil(press.reached);
+        lookAt(press.room, press.closeUp);
+        game().press(press.part);
+        EXPECT_TRUE(press.answered()) << press.part;
+        game().release();
+    }
+}
+
 TEST_F(Level1, GatedCloseUpsStayShutWithoutASound) {
     struct Gate {
         std::string reached, room, closeUp, opens;
