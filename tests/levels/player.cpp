@@ -163,7 +163,7 @@ int Player::slotNumber(int kind) const {
 
 std::string Player::slotOf(int kind) {
     if (!holds(kind)) throw DriveError("item " + std::to_string(kind) + " is not held");
-    const std::string slot = "mcContainer.i" + std::to_string(slotNumber(kind));
+    std::string slot = "mcContainer.i" + std::to_string(slotNumber(kind));
     const Rect bar = test_.clip("mcScrollbar").bounds();
     const auto inSight = [&] {
         const Clip& held = test_.clip(slot);
