@@ -235,7 +235,13 @@ TEST_F(Level5Sleigh, TheChestOpensOnceWhereverItIsFirstSeenAfterTheWin) {
     EXPECT_TRUE(reachable("lighter.oc"));
 }
 
-TEST_F(Level5Sleigh, TheSkipLeadsToTheChestEvenIfTheViewIsLeft) {
+TEST_F(Level5Sleigh, TheVideoChangesNothingAndTheSkipLeadsToTheChestEvenIfTheViewIsLeft) {
+    click("video1");
+    click("yes_btn");
+    EXPECT_EQ(opened(), std::vector<std::string>{"https://www.example.com/brindlecove/video/5/1"});
+    EXPECT_EQ(view(), "zoom31");
+    EXPECT_FALSE(flag("swap_solved1"));
+
     click("skip");
     click("downbtn");
     player.rest();
