@@ -298,9 +298,17 @@ TEST_F(Level5, TheLighterIsRefusedBeforeTheCrackers) {
     EXPECT_EQ(frame("PAnim"), 1);
 }
 
-TEST_F(Level5, AGameCutOffJustBeforeTheScoreHasItsEndingAgain) {
+TEST_F(Level5, AGameCutOffDuringTheLightingOrJustBeforeTheScoreHasItsEndingAgain) {
     player.playUntil("i21_Hit");
     drag(player.slotOf(22), "PAnim.f");
+    wait(500ms);
+    EXPECT_EQ(view(), "zoom33");
+    EXPECT_TRUE(locked());
+    game().deactivate();
+
+    launch();
+    openLevel(5);
+    click("continuebtn");
     waitForView("zoom34");
     waitUntil([this] { return frame("fireworks") == 82; }, "the last rocket");
     EXPECT_TRUE(locked());
