@@ -1,4 +1,5 @@
-// What only level 5 has: the sliding-block puzzle, its boards' hollows, the four stars and the ending.
+// What only level 5 has: its start screen's click, wheels that stop at their last face, the sliding-block puzzle, its
+// boards' hollows, the chain, the four stars and the ending.
 #include "tests/levels/player.h"
 
 namespace brindlecove {
@@ -19,8 +20,116 @@ protected:
         sounds();
     }
 
+    /// Continues a game that has these keys and holds items of these kinds.
+    void resumeWith(const std::string& keys, const std::vector<int>& kinds) {
+        std::string record = R"("saved": "saved", )" + keys;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            const std::string kind = std::to_string(kinds[i]);
+            record += ", \"inven" + std::to_string(i + 1) + "\": [true, true, " + kind + ", \"i" + kind + "\"]";
+        }
+        kill();
+        writeSave(R"({"Game5": {)" + record + "}}", "File1to20.conf");
+        playLevel(5);
+        player.rest();
+    }
+
+    void restart() {
+        game().deactivate();
+        launch();
+        openLevel(5);
+        sounds();
+    }
+
     Player player{*this, 5};
 };
+
+TEST_F(Level5, OnlyAStepBeyondTheHallKeepsAGameAndTheStartScreenClicksThoughEffectsAreOff) {
+    click("btnMute");
+    restart();
+    EXPECT_FALSE(shown("continuebtn"));
+
+    playLevel(5);
+    player.make({"zoom2"});
+    EXPECT_EQ(sounds(), Sounds{"arrowsnd_5"});
+
+    // A second press while Continue waits does nothing.
+    restart();
+    click("continuebtn", 2);
+    wait(190ms);
+    EXPECT_EQ(view(), "start");
+    waitForView("zoom2");
+    click("downbtn");
+    EXPECT_EQ(sounds(), Sounds{"arrowsnd_5"});
+
+    // The pop-up's Continue is silent and does not wait.
+    restart();
+    click("playbtn");
+    click("sharedPopup.btnContinue");
+    EXPECT_EQ(view(), "game");
+    EXPECT_EQ(sounds(), Sounds{"arrowsnd_5"});
+}
+
+TEST_F(Level5, WheelsStopAtTheirLastFaceAndOpenNothingBeforeTheClue) {
+    enter("main1", "zoom1");
+    click("snowmanDrawer.N1", 3);
+    click("snowmanDrawer.N2");
+    EXPECT_FALSE(flag("num1_Corrected"));
+    click("snowmanDrawer.N1", 2);
+    sounds();
+    click("snowmanDrawer.N1");
+    EXPECT_EQ(frame("snowmanDrawer.N1"), 5);
+    EXPECT_EQ(sounds(), Sounds{"change_5"});
+
+    player.goTo("main4");
+    enter("main1", "zoom1");
+    EXPECT_EQ(frame("snowmanDrawer.N1"), 1);
+    EXPECT_TRUE(shown("hint11"));
+
+    // The third wheel's answer is its first face, so once it has been turned only a new look can open the lock.
+    player.playUntil("Clue_saw2");
+    enter("main1", "zoom3");
+    const auto dialAllButTheThird = [this] {
+        for (const auto& [wheel, taps] : {std::pair{1, 1}, {2, 4}, {4, 1}, {5, 3}, {6, 2}, {7, 4}})
+            click("weatherLock.N" + std::to_string(wheel), taps);
+    };
+    click("weatherLock.N3");
+    dialAllButTheThird();
+    EXPECT_FALSE(flag("num2_Corrected"));
+
+    enter("main1", "zoom3");
+    dialAllButTheThird();
+    EXPECT_TRUE(flag("num2_Corrected"));
+    EXPECT_FALSE(shown("hint10") || player.holds(2));
+    player.rest();
+    EXPECT_EQ(view(), "zoom4");
+}
+
+TEST_F(Level5, TheChainStaysUntilItsKeyIsTakenAndNoItemIsExaminedFromAnother) {
+    resumeWith(R"("labelname": "main2", "pendentkey_taken1": true)", {13, 20, 23});
+    EXPECT_FALSE(player.holds(13));
+    EXPECT_TRUE(player.holds(20) && player.holds(23));
+
+    resumeWith(R"("labelname": "main2", "puzzle_solvd2": true)", {13, 20});
+    game().move(player.slotOf(13));
+    EXPECT_EQ(text("txtObject"), "Chain");
+    game().move("480,300");
+    EXPECT_EQ(text("txtObject"), "");
+    EXPECT_TRUE(shown("txtObject"));
+
+    player.make({"item", "13"});
+    EXPECT_EQ(view(), "iner4");
+    const std::string cards = player.slotOf(20);
+    const Rect home = clip(cards).bounds();
+    drag(cards, "locket.oc");
+    EXPECT_EQ(view(), "iner4");
+    EXPECT_EQ(clip(cards).bounds(), home);
+
+    player.make({"locket.oc"});
+    click("closeBtn");
+    EXPECT_EQ(view(), "main2");
+    EXPECT_TRUE(player.holds(20) && player.holds(23));
+    EXPECT_FALSE(player.holds(13));
+}
 
 class Level5Sleigh : public Level5 {
 protected:
@@ -126,7 +235,13 @@ TEST_F(Level5Sleigh, TheChestOpensOnceWhereverItIsFirstSeenAfterTheWin) {
     EXPECT_TRUE(reachable("lighter.oc"));
 }
 
-TEST_F(Level5Sleigh, TheSkipLeadsToTheChestEvenIfTheViewIsLeft) {
+TEST_F(Level5Sleigh, TheVideoChangesNothingAndTheSkipLeadsToTheChestEvenIfTheViewIsLeft) {
+    click("video1");
+    click("yes_btn");
+    EXPECT_EQ(opened(), std::vector<std::string>{"https://www.example.com/brindlecove/video/5/1"});
+    EXPECT_EQ(view(), "zoom31");
+    EXPECT_FALSE(flag("swap_solved1"));
+
     click("skip");
     click("downbtn");
     player.rest();
@@ -135,7 +250,7 @@ TEST_F(Level5Sleigh, TheSkipLeadsToTheChestEvenIfTheViewIsLeft) {
     EXPECT_TRUE(reachable("lighter.oc"));
 }
 
-TEST_F(Level5, TheStraightPipesShareTwoHollowsAndTheBentOneHasItsOwn) {
+TEST_F(Level5, TheStraightPipesShareTwoHollowsAndAFullBoardOpensOnlyInSight) {
     player.playUntil("smoke_taken3");
     enter("main1", "zoom14");
 
@@ -147,6 +262,17 @@ TEST_F(Level5, TheStraightPipesShareTwoHollowsAndTheBentOneHasItsOwn) {
     player.make({"drag", "7", "pinkAnim.i2"});
     EXPECT_TRUE(flag("dinkhit2") && player.holds(7));
     EXPECT_FALSE(flag("dinkhit1"));
+
+    player.make({"drag", "7", "pinkAnim.i1"});
+    drag(player.slotOf(8), "pinkAnim.i3");
+    EXPECT_TRUE(flag("dinksolved1"));
+    click("downbtn");
+    player.rest();
+    EXPECT_EQ(sounds(), Sounds{"arrowsnd_5"});
+
+    enter("main1", "zoom14");
+    EXPECT_EQ(frame("pinkAnim"), 33);
+    EXPECT_TRUE(reachable("pinkAnim.oc"));
 }
 
 TEST_F(Level5, TheStarChestWaitsForTheFourthStar) {
@@ -172,9 +298,17 @@ TEST_F(Level5, TheLighterIsRefusedBeforeTheCrackers) {
     EXPECT_EQ(frame("PAnim"), 1);
 }
 
-TEST_F(Level5, AGameCutOffJustBeforeTheScoreHasItsEndingAgain) {
+TEST_F(Level5, AGameCutOffDuringTheLightingOrJustBeforeTheScoreHasItsEndingAgain) {
     player.playUntil("i21_Hit");
     drag(player.slotOf(22), "PAnim.f");
+    wait(500ms);
+    EXPECT_EQ(view(), "zoom33");
+    EXPECT_TRUE(locked());
+    game().deactivate();
+
+    launch();
+    openLevel(5);
+    click("continuebtn");
     waitForView("zoom34");
     waitUntil([this] { return frame("fireworks") == 82; }, "the last rocket");
     EXPECT_TRUE(locked());
