@@ -82,15 +82,20 @@ TEST_F(Presses, DragAsGraspedOrCentredAndOutOfAMaskOnlyWhenUnmasked) {
     EXPECT_EQ(slot.bounds().centre(), (Point{210, 210}));
 }
 
-TEST_F(Presses, MoveAScrollBarWithinItsTravel) {
-    std::vector<double> fractions;
-    const ScrollBar bar(scene["bar"], [&](double fraction) { fractions.push_back(fraction); });
-    pointer.press({625, 200});
-    pointer.move({100, 530});
-    pointer.release();
-    pointer.move({625, 100});
-    EXPECT_EQ(fractions, (std::vector{0.25, 1.0}));
-    EXPECT_EQ(scene["thumb"].position().y, 350);
+TEST_F(Presses, MoveAScrollBarWithinItsTravelHoweverItIsScaled) {
+    for (const double scale : {1.0, 0.5}) {
+        Clip& bar = scene["bar"];
+        bar.setScale(scale);
+        std::vector<double> fractions;
+        ScrollBar scrollBar(bar, [&](double fraction) { fractions.push_back(fraction); });
+        pointer.press(Point{625, 200} * scale);
+        pointer.move({100, 530});
+        pointer.release();
+        pointer.move(Point{625, 100} * scale);
+        EXPECT_EQ(fractions, (std::vector{0.25, 1.0})) << scale;
+        EXPECT_DOUBLE_EQ(scene["thumb"].toStage().offset().y, 350 * scale);
+        scrollBar.setFraction(0);
+    }
 }
 
 }  // namespace
