@@ -10,7 +10,6 @@ namespace brindlecove {
 
 std::shared_ptr<Module> Module::load(std::string_view name, std::string_view bytes) {
     const ModuleFile file = ModuleFile::decode(bytes);
-    if (file.interfaceVersion != moduleInterfaceVersion) throw ModuleError("the module is for another version");
     if (file.name != name) throw ModuleError("the module is " + file.name + ", not " + std::string(name));
 
     std::shared_ptr<Module> module(new Module);

@@ -21,7 +21,10 @@ ModuleFile ModuleFile::decode(std::string_view bytes) {
     reader(start);
     if (start != magic) throw ModuleError("the file is no module");
     ModuleFile file;
-    reader(file.interfaceVersion, file.name, file.code, file.art);
+    // Before anything else, since another version may lay out the rest in another way.
+    reader(file.interfaceVersion);
+    if (file.interfaceVersion != moduleInterfaceVersion) throw ModuleError("the module is for another version");
+    reader(file.name, file.code, file.art);
     reader.expectEnd();
     return file;
 }

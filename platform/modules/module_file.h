@@ -23,7 +23,7 @@ struct ModuleFile {
     std::string art;
 
     std::string encode() const;
-    /// Throws ModuleError if the bytes are no module file.
+    /// Throws ModuleError if the bytes are no module file, or one for another interface.
     static ModuleFile decode(std::string_view bytes);
 };
 

@@ -9,6 +9,8 @@ namespace brindlecove {
 
 /// As the top CMakeLists.txt has it.
 extern const std::string_view appVersion;
+/// The name by which the store and the phone's shared storage know the app.
+inline constexpr std::string_view appId = "com.Vonk.Quorvane";
 
 class Lifecycle {
 public:

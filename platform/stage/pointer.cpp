@@ -28,10 +28,15 @@ private:
             enter(clip, point, named, false);
             if (hit_) lifted_ = hit_;
             hit_ = below;
+        } else if (node.mask) {
+            // What is lifted out of this group lies over all of it, but under what follows it, as it is painted.
+            Clip* outer = std::exchange(lifted_, nullptr);
+            enter(clip, point, named, maskedOut || !node.mask->area.contains(point));
+            if (lifted_) hit_ = lifted_;
+            lifted_ = outer;
         } else {
-            enter(clip, point, named, maskedOut || (node.mask && !node.mask->area.contains(point)));
+            enter(clip, point, named, maskedOut);
         }
-        if (node.mask && lifted_) hit_ = std::exchange(lifted_, nullptr);
     }
 
     void enter(Clip& clip, Point point, Clip* named, bool maskedOut) {
@@ -44,7 +49,7 @@ private:
     }
 
     Clip* hit_ = nullptr;
-    Clip* lifted_ = nullptr;  ///< an unmasked clip, which lies over the rest of its masked group
+    Clip* lifted_ = nullptr;  ///< an unmasked clip, which lies over the rest of the masked group that it is in
 };
 
 std::shared_ptr<Clip> onStage(const std::weak_ptr<Clip>& watched) {

@@ -18,6 +18,8 @@ public:
 
 private:
     void followPointer();
+    /// The pointer in the units in which the thumb moves.
+    Point pointerInTrack() const;
 
     Clip& bar_;
     Clip& thumb_;

@@ -1,9 +1,11 @@
 #include "shell/saves/backup.h"
 
+#include "platform/services/lifecycle.h"
+
 namespace brindlecove {
 
 std::filesystem::path Backup::file() const {
-    return files_.sharedDir() / "Android/data/com.Vonk.Quorvane" / save_.file().filename();
+    return files_.sharedDir() / "Android/data" / appId / save_.file().filename();
 }
 
 void Backup::UninstallRecover(Action then) {

@@ -28,7 +28,12 @@ TEST_F(ModuleFiles, AreRefusedUnlessTheyAreWhatWasAskedFor) {
     EXPECT_THROW(Module::load("Panel", file.encode()), ModuleError);
     file.code.clear();
     ++file.interfaceVersion;
-    EXPECT_THROW(Module::load("Panel", file.encode()), ModuleError);
+    try {
+        Module::load("Panel", file.encode() + "laid out anew");
+        ADD_FAILURE() << "a module for another interface was loaded";
+    } catch (const ModuleError& error) {
+        EXPECT_STREQ(error.what(), "the module is for another version");
+    }
 }
 
 TEST_F(ModuleFiles, GiveErrorsWhenCutShortOrNestedTooDeeply) {

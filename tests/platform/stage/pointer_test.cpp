@@ -82,15 +82,39 @@ TEST_F(Presses, DragAsGraspedOrCentredAndOutOfAMaskOnlyWhenUnmasked) {
     EXPECT_EQ(slot.bounds().centre(), (Point{210, 210}));
 }
 
-TEST_F(Presses, MoveAScrollBarWithinItsTravel) {
-    std::vector<double> fractions;
-    const ScrollBar bar(scene["bar"], [&](double fraction) { fractions.push_back(fraction); });
-    pointer.press({625, 200});
-    pointer.move({100, 530});
-    pointer.release();
-    pointer.move({625, 100});
-    EXPECT_EQ(fractions, (std::vector{0.25, 1.0}));
-    EXPECT_EQ(scene["thumb"].position().y, 350);
+// An unmasked clip in a masked group that holds another masked group.
+TEST_F(StageTest, AnUnmaskedClipIsPressedWhereItIsPaintedOverItsWholeGroup) {
+    Clip& scene = show("", R"svg(
+        <rect width="960" height="540" fill="#000"/>
+        <clipPath id="outer"><rect width="500" height="500"/></clipPath>
+        <clipPath id="inner"><rect width="100" height="100"/></clipPath>
+        <g clip-path="url(#outer)">
+          <rect b:name="lifted" x="200" y="200" width="100" height="100" fill="#f00"/>
+          <g clip-path="url(#inner)"><rect b:name="small" width="50" height="50" fill="#00f"/></g>
+          <rect b:name="later" x="250" y="250" width="100" height="100" fill="#0f0"/>
+        </g>)svg");
+    EXPECT_TRUE(hasColour({260, 260}, 0x00FF00));
+    EXPECT_EQ(nameAt({260, 260}), "later");
+    scene["lifted"].setUnmasked(true);
+    EXPECT_TRUE(hasColour({260, 260}, 0xFF0000));
+    EXPECT_EQ(nameAt({260, 260}), "lifted");
+    EXPECT_EQ(nameAt({10, 10}), "small");
+}
+
+TEST_F(Presses, MoveAScrollBarWithinItsTravelHoweverItIsScaled) {
+    for (const double scale : {1.0, 0.5}) {
+        Clip& bar = scene["bar"];
+        bar.setScale(scale);
+        std::vector<double> fractions;
+        ScrollBar scrollBar(bar, [&](double fraction) { fractions.push_back(fraction); });
+        pointer.press(Point{625, 200} * scale);
+        pointer.move({100, 530});
+        pointer.release();
+        pointer.move(Point{625, 100} * scale);
+        EXPECT_EQ(fractions, (std::vector{0.25, 1.0})) << scale;
+        EXPECT_DOUBLE_EQ(scene["thumb"].toStage().offset().y, 350 * scale);
+        scrollBar.setFraction(0);
+    }
 }
 
 }  // namespace
