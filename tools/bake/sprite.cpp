@@ -3,6 +3,9 @@
 #include <turbojpeg.h>
 #include <webp/encode.h>
 
+#include <optional>
+#include <span>
+
 #include "platform/art/archive.h"
 #include "platform/paint/compositing.h"
 #include "tools/bake/canvas.h"
@@ -40,12 +43,46 @@ std::string toJpeg(const Bitmap& bitmap) {
     return {file, file + size};
 }
 
+/// Gives each clear pixel the colour of the nearest paint in its row, or of the row above. Clear pixels show nothing,
+/// but as black they would cost the colour planes an edge around every shape and darken its rim.
+void spreadColourIntoClearPixels(Bitmap& bitmap) {
+    const auto clear = [](std::uint32_t pixel) { return pixel >> 24 == 0; };
+    const auto width = static_cast<std::size_t>(bitmap.width);
+    const auto rowAt = [&](std::size_t row) { return std::span(bitmap.pixels.data() + row * width, width); };
+    const auto paintColours = [](std::span<const std::uint32_t> from, std::span<std::uint32_t> to) {
+        std::ranges::transform(from, to.begin(), [](std::uint32_t pixel) { return pixel & 0xFFFFFF; });
+    };
+    std::optional<std::size_t> filledRow;
+    std::vector<std::size_t> blankRows;
+    for (std::size_t row = 0; row < static_cast<std::size_t>(bitmap.height); ++row) {
+        const auto pixels = rowAt(row);
+        const auto first = std::ranges::find_if_not(pixels, clear);
+        if (first == pixels.end()) {
+            if (filledRow) paintColours(rowAt(*filledRow), pixels);
+            if (!filledRow) blankRows.push_back(row);
+            continue;
+        }
+        std::uint32_t colour = *first & 0xFFFFFF;
+        for (std::uint32_t& pixel : pixels) {
+            if (clear(pixel)) {
+                pixel = colour;
+            } else {
+                colour = pixel & 0xFFFFFF;
+            }
+        }
+        for (const std::size_t blank : blankRows) paintColours(pixels, rowAt(blank));
+        blankRows.clear();
+        filledRow = row;
+    }
+}
+
 std::string toWebp(Bitmap bitmap, Sprite::Kind kind) {
     for (std::uint32_t& pixel : bitmap.pixels) {
         const std::uint32_t alpha = pixel >> 24;
         const auto straight = [&](int shift) { return std::min((pixel >> shift & 0xFF) * 255 / alpha, 255U) << shift; };
         if (alpha > 0 && alpha < 255) pixel = alpha << 24 | straight(16) | straight(8) | straight(0);
     }
+    spreadColourIntoClearPixels(bitmap);
     WebPConfig config;
     WebPPicture picture;
     WebPMemoryWriter file;
