@@ -18,6 +18,9 @@ namespace {
 constexpr int quality = 77;
 constexpr int alphaQuality = 78;        // 80 levels
 constexpr int letterAlphaQuality = 30;  // 8 levels
+// A band of a full-screen backdrop is a quarter of it.
+constexpr int bandPixels = 1920 * 272;
+constexpr int macroblock = 16;
 
 Rect boxOfPaint(const Bitmap& bitmap, const Rect& part, std::uint32_t leastAlpha) {
     Rect box;
@@ -76,13 +79,16 @@ void spreadColourIntoClearPixels(Bitmap& bitmap) {
     }
 }
 
-std::string toWebp(Bitmap bitmap, Sprite::Kind kind) {
+void unmultiply(Bitmap& bitmap) {
     for (std::uint32_t& pixel : bitmap.pixels) {
         const std::uint32_t alpha = pixel >> 24;
         const auto straight = [&](int shift) { return std::min((pixel >> shift & 0xFF) * 255 / alpha, 255U) << shift; };
         if (alpha > 0 && alpha < 255) pixel = alpha << 24 | straight(16) | straight(8) | straight(0);
     }
-    spreadColourIntoClearPixels(bitmap);
+}
+
+/// `bitmap` has straight colours.
+std::string toWebp(const Bitmap& bitmap, Sprite::Kind kind) {
     WebPConfig config;
     WebPPicture picture;
     WebPMemoryWriter file;
@@ -103,8 +109,22 @@ std::string toWebp(Bitmap bitmap, Sprite::Kind kind) {
     return {file.mem, file.mem + file.size};
 }
 
+/// Cuts a picture into bands of whole macroblocks, each small enough to be decoded in a few milliseconds.
+std::vector<Bitmap> bandsOf(const Bitmap& bitmap) {
+    const auto pixels = static_cast<int>(bitmap.pixels.size());
+    const int count = std::max((pixels + bandPixels - 1) / bandPixels, 1);
+    const int rows = ((bitmap.height + count - 1) / count + macroblock - 1) / macroblock * macroblock;
+    std::vector<Bitmap> bands;
+    for (int top = 0; top < bitmap.height; top += rows) {
+        Bitmap& band = bands.emplace_back(bitmap.width, std::min(rows, bitmap.height - top));
+        const auto from = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(top) * bitmap.width;
+        std::copy(from, from + static_cast<std::ptrdiff_t>(band.pixels.size()), band.pixels.begin());
+    }
+    return bands;
+}
+
 void transfer(auto& io, auto& sprite) {
-    io(sprite.image.opaque, sprite.image.file);
+    io(sprite.image.opaque, sprite.image.bands);
     for (auto* box : {&sprite.area, &sprite.solid}) io(box->x, box->y, box->width, box->height);
 }
 
@@ -120,7 +140,13 @@ Sprite Sprite::from(const Bitmap& bitmap, const Rect& part, Kind kind) {
         std::ranges::count_if(trimmed.pixels, [](std::uint32_t pixel) { return pixel >> 24 < 250; }));
     sprite.image.opaque =
         kind == Kind::Backdrop && sprite.area.grown(3).covers(part) && seeThrough < trimmed.pixels.size() / 50;
-    sprite.image.file = sprite.image.opaque ? toJpeg(trimmed) : toWebp(std::move(trimmed), kind);
+    if (!sprite.image.opaque) {
+        unmultiply(trimmed);
+        spreadColourIntoClearPixels(trimmed);
+    }
+    for (const Bitmap& band : bandsOf(trimmed)) {
+        sprite.image.bands.push_back(sprite.image.opaque ? toJpeg(band) : toWebp(band, kind));
+    }
     return sprite;
 }
 
