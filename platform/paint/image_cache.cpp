@@ -83,7 +83,7 @@ bool plan(const Image& image, Bitmap& bitmap, std::atomic<bool>& failed, std::ve
         height += size->second;
     }
     if (sizes.empty() || !plausible(sizes.front().first, height)) return false;
-    bitmap = Bitmap(sizes.front().first, height);
+    bitmap = Bitmap(sizes.front().first, height, Bitmap::Uncleared{});
     std::size_t first = 0;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const auto pixels = static_cast<std::size_t>(sizes[i].first) * static_cast<std::size_t>(sizes[i].second);
