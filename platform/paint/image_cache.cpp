@@ -3,6 +3,10 @@
 #include <turbojpeg.h>
 #include <webp/decode.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <optional>
@@ -108,6 +112,14 @@ void run(std::vector<Task>& tasks) {
     work();
 }
 
+// A module's art is thousands of small blocks among the game's own. Once it is gone, with its pictures, the holes that
+// it leaves in the heap would otherwise stay with the process, and vary in size from one visit of a level to the next.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Bitmap decodeImage(const Image& image) {
@@ -120,7 +132,7 @@ Bitmap decodeImage(const Image& image) {
 }
 
 void ImageCache::prepare(const std::vector<std::shared_ptr<const Image>>& images) {
-    entries_.remove_if([](const Entry& entry) { return entry.image.expired(); });
+    if (entries_.remove_if([](const Entry& entry) { return entry.image.expired(); }) > 0) giveBackFreedMemory();
 
     std::list<Entry> wanted;
     std::vector<Entry*> missing;
