@@ -19,7 +19,7 @@ static void describe(auto& io, MaybeConst<Motion> auto& m) {
     if (!m.keys.empty()) io(m.axes.a, m.axes.b, m.axes.c, m.axes.d, m.pivot);
 }
 static void describe(auto& io, MaybeConst<Image> auto& i) {
-    io(i.opaque, i.file);
+    io(i.opaque, i.bands);
 }
 static void describe(auto& io, MaybeConst<Picture> auto& p) {
     io(p.image, p.area, p.solid);

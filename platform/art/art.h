@@ -23,7 +23,9 @@ inline constexpr double pixelsPerUnit = 2;
 
 struct Image {
     bool opaque = false;
-    std::string file;  ///< JPEG if opaque, else WebP
+    /// Bands of whole rows from the top, so that a large picture can be decoded side by side. Each is a JPEG if
+    /// the picture is opaque, else a WebP.
+    std::vector<std::string> bands;
 };
 
 /// An image in its place. Boxes are in the coordinates of the node that shows it.

@@ -13,7 +13,7 @@ struct ModuleError : std::runtime_error {
 };
 
 /// Raise it with every change to the art format, or to what modules use of platform/ and contract/.
-inline constexpr std::uint32_t moduleInterfaceVersion = 1;
+inline constexpr std::uint32_t moduleInterfaceVersion = 2;
 inline constexpr std::string_view moduleExtension = ".mod";
 
 struct ModuleFile {

@@ -1,11 +1,16 @@
 #include "platform/paint/painter.h"
 
+#include <thread>
+
 #include "platform/paint/compositing.h"
 
 namespace brindlecove {
 namespace {
 
 constexpr std::uint32_t black = 0xFF000000;
+/// A band of this many pixels is worth a thread of its own.
+constexpr double bandPixels = 1 << 18;
+constexpr int mostBands = 4;
 
 void collectImages(const DrawList& drawings, std::vector<std::shared_ptr<const Image>>& images) {
     for (const Drawing& drawing : drawings) {
@@ -26,6 +31,17 @@ void fill(Bitmap& bitmap, const Rect& part, std::uint32_t colour) {
     }
 }
 
+/// Cuts `damage` into bands of whole rows, to be painted side by side.
+std::vector<Rect> bandsOf(const Rect& damage) {
+    const int count = std::clamp(static_cast<int>(damage.width * damage.height / bandPixels), 1, mostBands);
+    const double rows = std::ceil(damage.height / count);
+    std::vector<Rect> bands;
+    for (double top = damage.y; top < damage.bottom(); top += rows) {
+        bands.push_back({damage.x, top, damage.width, std::min(rows, damage.bottom() - top)});
+    }
+    return bands;
+}
+
 }  // namespace
 
 Rect Painter::paint(const Clip& root, int width, int height) {
@@ -40,8 +56,14 @@ Rect Painter::paint(const Clip& root, int width, int height) {
     std::vector<std::shared_ptr<const Image>> images;
     collectImages(painted_, images);
     images_.prepare(images);
-    fill(canvas_, damage, black);
-    draw(painted_, canvas_, {}, damage);
+    const auto paintBand = [this](const Rect& band) {
+        fill(canvas_, band, black);
+        draw(painted_, canvas_, {}, band);
+    };
+    const std::vector<Rect> bands = bandsOf(damage);
+    std::vector<std::jthread> others;
+    for (std::size_t i = 1; i < bands.size(); ++i) others.emplace_back(paintBand, bands[i]);
+    paintBand(bands.front());
     return damage;
 }
 
@@ -59,7 +81,7 @@ void Painter::draw(const DrawList& drawings, Bitmap& target, Point corner, const
             const Rect layer = drawing.glow ? drawing.bounds & canvas_.area() : part;
             lay(drawGroup(drawing, layer), Matrix::translation({layer.x, layer.y}), Blend::Over);
         } else if (drawing.field) {
-            const auto line = typesetter_.set(drawing.text, *drawing.field);
+            const auto line = setLine(drawing);
             lay(line.bitmap, drawing.matrix * fitting(line.bitmap, line.area), Blend::Over);
         } else if (drawing.image) {
             const Bitmap& bitmap = images_.get(*drawing.image);
@@ -67,6 +89,11 @@ void Painter::draw(const DrawList& drawings, Bitmap& target, Point corner, const
                 drawing.image->opaque ? Blend::Replace : Blend::Over);
         }
     }
+}
+
+Typesetter::Line Painter::setLine(const Drawing& drawing) {
+    const std::lock_guard lock(typesetting_);
+    return typesetter_.set(drawing.text, *drawing.field);
 }
 
 Bitmap Painter::drawGroup(const Drawing& group, const Rect& part) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 
 #include "platform/paint/bitmap.h"
 #include "platform/paint/draw_list.h"
@@ -22,11 +23,14 @@ private:
     /// `target`'s first pixel is at `corner` of the canvas; `within` is in the canvas's pixels.
     void draw(const DrawList& drawings, Bitmap& target, Point corner, const Rect& within);
     Bitmap drawGroup(const Drawing& group, const Rect& part);
+    /// Bands are painted side by side, and the typesetter serves one at a time.
+    Typesetter::Line setLine(const Drawing& drawing);
 
     Bitmap canvas_;
     DrawList painted_;
     ImageCache images_;
     Typesetter typesetter_;
+    std::mutex typesetting_;
 };
 
 }  // namespace brindlecove

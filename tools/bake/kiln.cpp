@@ -15,7 +15,7 @@ namespace brindlecove::bake {
 namespace {
 
 /// Change it with anything that makes the same recipe give another picture.
-constexpr std::string_view cacheVersion = "2";
+constexpr std::string_view cacheVersion = "4";
 /// A blur at the edge of the window needs what lies beyond it.
 constexpr double overscan = 12;
 /// Light is soft, so it is worked out at a lower density than what it falls on.
@@ -140,10 +140,17 @@ void Kiln::fire(Art& art) {
         throw BakeError(all);
     }
 
+    // Copies of one thing in different places often come out the same to the byte, and need be stored only once.
     std::vector<int> imageOfJob;
-    for (Job& job : jobs_) {
-        imageOfJob.push_back(static_cast<int>(art.images.size()));
-        if (!job.sprite.area.empty()) art.images.push_back(std::move(job.sprite.image));
+    std::map<std::vector<std::string>, int> imageOfFile;
+    for (const Job& job : jobs_) {
+        if (job.sprite.area.empty()) {
+            imageOfJob.push_back(-1);
+            continue;
+        }
+        const auto [same, isNew] = imageOfFile.emplace(job.sprite.image.bands, static_cast<int>(art.images.size()));
+        imageOfJob.push_back(same->second);
+        if (isNew) art.images.push_back(job.sprite.image);
     }
     for (auto& [name, node] : art.classes) redeem(node, imageOfJob);
 }

@@ -84,7 +84,7 @@ const Bitmap& Driver::paint(int width, int height) {
 }
 
 void Driver::shot(const std::filesystem::path& file, int width, int height) {
-    std::vector<std::uint32_t> pixels = paint(width, height).pixels;
+    auto pixels = paint(width, height).pixels;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_XRGB8888),
         SDL_FreeSurface);
