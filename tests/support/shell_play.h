@@ -3,6 +3,8 @@
 #pragma once
 
 #include <random>
+#include <set>
+#include <string>
 
 #include "tests/support/game_fixture.h"
 
@@ -25,6 +27,7 @@ private:
 
     GameTest& test_;
     std::mt19937 random_;
+    std::set<std::string> pressed_;
 };
 
 }  // namespace brindlecove
