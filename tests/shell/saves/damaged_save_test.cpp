@@ -50,6 +50,8 @@ std::string saveWith(std::string_view key, std::string_view value) {
     return text + '}';
 }
 
+using EveryKey = GameTest;
+
 class DamagedSave : public GameTest, public testing::WithParamInterface<unsigned> {
 protected:
     /// Starts on the file and plays about the shell for a while; then a second run must find what the first stored.
@@ -99,6 +101,22 @@ TEST_P(DamagedSave, DamagedBytesStillLeadToAGame) {
         save = mutation.damage(save);
         SCOPED_TRACE(save.substr(0, 200));
         playOn(save, GetParam() * 5 + round);
+    }
+}
+
+TEST_F(EveryKey, WithAValueOfTheWrongTypeFallsBackToItsDefault) {
+    for (const std::string_view wrong : {"null", "true", "-1e300", R"("x")", "[[]]", R"({"a": 1})"}) {
+        std::string save = R"({"tcoin": 5)";
+        for (const auto& [name, good] : goodSave) {
+            if (name != "tcoin") save += ", \"" + std::string(name) + "\": " + std::string(wrong);
+        }
+        SCOPED_TRACE(save);
+        writeSave(save + '}');
+        launch();
+        toTitle();
+        EXPECT_EQ(coins(), 5);
+        EXPECT_EQ(game().state().languge, "english");
+        ShellPlay(*this, 1).burst(20);
     }
 }
 
