@@ -1,7 +1,6 @@
 // A level's damaged record, or a damaged file of records, never stops the game or the level, and costs no other
 // level its record.
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "platform/services/json.h"
@@ -14,16 +13,24 @@ namespace {
 
 const std::string rangeFile = "File1to20.conf";
 
-/// Every flag and item kind that a level's data header names.
-struct LevelNames {
-    explicit LevelNames(int level) {
-        std::ifstream header(LEVELS_DIR "/level" + std::to_string(level) + "/data_" + std::to_string(level) + ".h");
-        const std::string text((std::istreambuf_iterator<char>(header)), {});
-        const std::regex flag(R"re(Flag(?: \w+)?\{"(\w+)"\})re");
-        const std::regex item(R"(Item \w+\{(\d+),)");
-        for (std::sregex_iterator at(text.begin(), text.end(), flag), end; at != end; ++at) flags.push_back((*at)[1]);
-        for (std::sregex_iterator at(text.begin(), text.end(), item), end; at != end; ++at) kinds.push_back((*at)[1]);
+/// The text in each "WORD NAME{TEXT" or "WORD{TEXT" of a level's data header, up to `stop`.
+std::vector<std::string> declared(int level, std::string_view word, std::string_view open, char stop) {
+    std::ifstream header(LEVELS_DIR "/level" + std::to_string(level) + "/data_" + std::to_string(level) + ".h");
+    const std::string text((std::istreambuf_iterator<char>(header)), {});
+    std::vector<std::string> found;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const std::size_t brace = text.find_first_not_of(
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789 ", at + word.size());
+        if (brace == std::string::npos || text.compare(brace, open.size(), open) != 0) continue;
+        const std::size_t begin = brace + open.size();
+        found.push_back(text.substr(begin, text.find(stop, begin) - begin));
     }
+    return found;
+}
+
+struct LevelNames {
+    explicit LevelNames(int level)
+        : flags(declared(level, "Flag", "{\"", '"')), kinds(declared(level, "Item ", "{", ',')) {}
 
     std::vector<std::string> flags;
     std::vector<std::string> kinds;
