@@ -1,5 +1,7 @@
 #include "tests/support/mutation.h"
 
+#include <cstdlib>
+
 namespace brindlecove {
 namespace {
 

@@ -1,7 +1,6 @@
 // Seeded damage to the files that the game reads: what a worn card, a bad copy or a careless server might leave.
 #pragma once
 
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <string_view>
