@@ -1,6 +1,7 @@
 #include "platform/services/json.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -90,17 +91,10 @@ std::size_t sequenceLength(std::string_view text) {
 
 /// The four hex digits of a `\uXXXX` escape at the start, or -1.
 int escapedUnit(std::string_view text) {
+    unsigned unit = 0;
     if (text.size() < 6 || !text.starts_with("\\u")) return -1;
-    int unit = 0;
-    for (const char digit : text.substr(2, 4)) {
-        const int value = std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0'
-                          : std::isxdigit(static_cast<unsigned char>(digit))
-                              ? std::tolower(static_cast<unsigned char>(digit)) - 'a' + 10
-                              : -1;
-        if (value < 0) return -1;
-        unit = unit * 16 + value;
-    }
-    return unit;
+    const auto [end, error] = std::from_chars(text.data() + 2, text.data() + 6, unit, 16);
+    return error == std::errc{} && end == text.data() + 6 ? static_cast<int>(unit) : -1;
 }
 
 bool isSurrogate(int unit, int first) {
