@@ -80,6 +80,26 @@ TEST_P(FailingDisk, TheNextWriteOnceItWorksAgainStoresWhatWasDoneMeanwhile) {
     EXPECT_EQ(saved()->get("effectsoundoff"), Value(false));
 }
 
+TEST_P(FailingDisk, ARestoreThatFailsLeavesTheSaveInUse) {
+    const std::string backup = R"({"tcoin": 75, "LangEnter": true})";
+    folder.write(sharedDir() / "Android/data/com.Vonk.Quorvane/Brindlecove.conf", backup);
+    writeSave(R"({"tcoin": 9, "LangEnter": true})");
+    toLevelList();
+    click("set_btn1");
+    click("SaveMe");
+    game().setDisk(GetParam());
+    click("RS");
+    wait(1s);
+    EXPECT_FALSE(shown("RS_POP"));
+    EXPECT_EQ(saved()->get("tcoin"), Value(9));
+
+    game().setDisk(Disk::Sound);
+    click("ret");
+    click("btnMute");
+    EXPECT_EQ(saved()->get("effectsoundoff"), Value(false));
+    EXPECT_EQ(coins(), 9);
+}
+
 INSTANTIATE_TEST_SUITE_P(When, FailingDisk, testing::Values(Disk::Full, Disk::ReadOnlyData),
                          [](const auto& test) { return test.param == Disk::Full ? "Full" : "ReadOnlyData"; });
 
