@@ -1,4 +1,5 @@
-// Whatever the maker's server sends in place of its two small files, the game starts and plays on.
+// Whatever the maker's server sends in place of its two small files and the promotion's art, the game starts and
+// plays on.
 #include "platform/services/whole_file.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/mutation.h"
@@ -19,10 +20,11 @@ protected:
         set("servers.promotion", server().address());
         set("servers.version", server().address());
         set("servers.promotion_module", server().address("/NewReleasePromo.mod"));
-        server().serve("/NewReleasePromo.mod",
-                       sign("NewReleasePromo", readWholeFile(SERVED_MODULES "/NewReleasePromo.mod").value()));
+        server().serve("/NewReleasePromo.mod", sign("NewReleasePromo", module));
         writeSave(R"({"tcoin": 10, "LangEnter": true, "IsUpdateClicked": true})");
     }
+
+    const std::string module = readWholeFile(SERVED_MODULES "/NewReleasePromo.mod").value();
 
     std::string damaged(Mutation& mutation, const std::string& good) {
         std::string text = good;
@@ -39,7 +41,7 @@ protected:
     }
 };
 
-TEST_P(DamagedNews, NeitherFileStopsTheGame) {
+TEST_P(DamagedNews, NoneOfThemStopsTheGame) {
     Mutation mutation(GetParam());
     ShellPlay play(*this, GetParam());
     for (int round = 0; round < 3; ++round) {
@@ -48,6 +50,11 @@ TEST_P(DamagedNews, NeitherFileStopsTheGame) {
         SCOPED_TRACE(promotion.substr(0, 200) + "\n" + version.substr(0, 200));
         server().serve(promotionPath, promotion);
         server().serve("/Brindlecove.xml", version);
+        // Signed as it is, so that it is the art that must be read with care.
+        if (mutation.below(2) == 0) {
+            std::filesystem::remove(dataDir() / "NewReleasePromo.mod");
+            server().serve("/NewReleasePromo.mod", sign("NewReleasePromo", mutation.damage(module)));
+        }
         launch();
         toTitle();
         wait(1s);
