@@ -35,7 +35,7 @@ Desktop::Desktop(const Locations& locations)
     : services_(stage_, locations, wakeMainLoop),
       painter_(locations.font()),
       window_(locations.packageDir / "icon.png"),
-      device_(services_.device(sound_, clock_, random_, opener_, services_.analytics)) {
+      device_(services_.device(sound_, clock_, random_, opener_, services_.analytics, services_.files)) {
     returnFreedPicturesToTheSystem();
 }
 

@@ -45,7 +45,7 @@ LocalServices::LocalServices(Stage& display, const Locations& locations, std::fu
       advertising(stage, lifecycle, packageDir) {}
 
 Device LocalServices::device(Sound& sound, const WallClock& clock, Random& random, AddressOpener& opener,
-                             Analytics& tracker) {
+                             Analytics& tracker, Files& storage) {
     return {.stage = stage,
             .sound = sound,
             .packageDir = packageDir,
@@ -53,7 +53,7 @@ Device LocalServices::device(Sound& sound, const WallClock& clock, Random& rando
             .lifecycle = lifecycle,
             .clock = clock,
             .random = random,
-            .files = files,
+            .files = storage,
             .http = http,
             .signatures = signatures,
             .opener = opener,

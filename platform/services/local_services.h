@@ -17,8 +17,9 @@ struct LocalServices {
     /// Throws std::runtime_error when the settings are malformed. `wake` is as for `Background`.
     LocalServices(Stage& display, const Locations& locations, std::function<void()> wake);
 
-    /// These services together with the ones that differ.
-    Device device(Sound& sound, const WallClock& clock, Random& random, AddressOpener& opener, Analytics& tracker);
+    /// These services together with the ones that differ. `storage` is `files`, or one that stands in front of it.
+    Device device(Sound& sound, const WallClock& clock, Random& random, AddressOpener& opener, Analytics& tracker,
+                  Files& storage);
 
     Stage& stage;
     std::filesystem::path packageDir;

@@ -46,6 +46,7 @@ MainSave::Found MainSave::load() {
         return Found::Nothing;
     }
     SharedRecord record = readUsable(file());
+    damaged_ = !record && files_.read(file()) != "";
     if (!record) return Found::Unusable;
     retriveDatas1(std::move(record));
     return Found::Usable;
@@ -64,6 +65,8 @@ void MainSave::retriveDatas1(SharedRecord record) {
 
 void MainSave::MainStorage() {
     if (writesHeld_) return;
+    if (damaged_ && !files_.rename(file(), file().string() + ".bad")) return;
+    damaged_ = false;
     set(key::tcoin, get(key::tcoin));
     files_.write(file(), toJson(*sharedobj3_));
 }

@@ -18,7 +18,8 @@ public:
     SharedRecord readUsable(const std::filesystem::path& from) const;
 
     enum class Found : std::uint8_t { Nothing, Usable, Unusable };
-    /// Reads the file, and creates it empty if it is missing. Unless it is usable, the defaults stand.
+    /// Reads the file, and creates it empty if it is missing. Unless it is usable, the defaults stand, and the file is
+    /// renamed aside before the first write, for whatever may still be read from it.
     Found load();
 
     template <class Key>
@@ -47,6 +48,7 @@ private:
     Files& files_;
     SharedRecord sharedobj3_ = Record::make();
     bool writesHeld_ = false;
+    bool damaged_ = false;
 };
 
 }  // namespace brindlecove

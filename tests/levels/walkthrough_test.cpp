@@ -1,9 +1,9 @@
 // No level has a dead end: its walkthrough finishes it, whatever has happened before.
-#include <cstdlib>
 #include <filesystem>
 
 #include "tests/levels/player.h"
 #include "tests/levels/random_play.h"
+#include "tests/support/mutation.h"
 
 namespace brindlecove {
 namespace {
@@ -15,11 +15,6 @@ std::vector<int> levels() {
             found.push_back(level);
     }
     return found;
-}
-
-unsigned seeds() {
-    const char* wanted = std::getenv("BRINDLECOVE_SEEDS");
-    return wanted ? static_cast<unsigned>(std::stoi(wanted)) : 3;
 }
 
 class Level : public GameTest, public testing::WithParamInterface<int> {
@@ -74,7 +69,7 @@ TEST_P(RandomlyPlayedLevel, CanStillBeFinished) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, RandomlyPlayedLevel,
-                         testing::Combine(testing::ValuesIn(levels()), testing::Range(1U, seeds() + 1)),
+                         testing::Combine(testing::ValuesIn(levels()), testing::Range(1U, seedCount() + 1)),
                          [](const auto& test) {
                              return std::to_string(std::get<0>(test.param)) + "_seed" +
                                     std::to_string(std::get<1>(test.param));

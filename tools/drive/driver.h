@@ -41,6 +41,8 @@ public:
     void quit();
     void shiftClock(std::chrono::milliseconds by) { machine_.shiftClock(by); }
     void setNetwork(bool reachable);
+    /// From now on, until it is set again.
+    void setDisk(FaultyDisk::State state) { machine_.setDisk(state); }
 
     // --- Looking ---
 

@@ -6,8 +6,10 @@ VirtualDevice::VirtualDevice(const VirtualDeviceOptions& options)
     : services_(stage_, options.locations, nullptr),
       random_(options.seed),
       date_(options.date),
-      device_(services_.device(*this, *this, random_, *this, *this)) {
+      disk_(services_.files, services_.background),
+      device_(services_.device(*this, *this, random_, *this, *this, disk_)) {
     if (options.denyStorage) services_.files.denyPermission();
+    disk_.setState(options.disk);
 }
 
 void VirtualDevice::wait(Duration time) {

@@ -1,5 +1,5 @@
 // A device with no window and no loudspeaker, on which time passes only when it is told to. Files and the web are
-// real; sounds, opened addresses and analytics events are noted down.
+// real, though the disk can be made to fail; sounds, opened addresses and analytics events are noted down.
 #pragma once
 
 #include <optional>
@@ -9,6 +9,7 @@
 #include "platform/services/local_services.h"
 #include "platform/sound.h"
 #include "platform/stage/stage.h"
+#include "tools/drive/faulty_disk.h"
 
 namespace brindlecove {
 
@@ -16,6 +17,7 @@ struct VirtualDeviceOptions {
     Locations locations = Locations::standard();
     std::uint32_t seed = 1;
     bool denyStorage = false;
+    FaultyDisk::State disk = FaultyDisk::State::Sound;
     /// What the wall clock reads at the start.
     std::chrono::milliseconds date = SystemClock().now();
 };
@@ -38,6 +40,7 @@ public:
     /// Lets time pass without waiting for copies and downloads, as on a slow connection.
     void outpace(Duration time);
     void shiftClock(std::chrono::milliseconds by) { date_ += by; }
+    void setDisk(FaultyDisk::State state) { disk_.setState(state); }
 
     /// Everything since the last call.
     Outputs takeOutputs() { return std::exchange(outputs_, {}); }
@@ -58,6 +61,7 @@ private:
     LocalServices services_;
     SeededRandom random_;
     std::chrono::milliseconds date_;
+    FaultyDisk disk_;
     Outputs outputs_;
     Device device_;
 };

@@ -28,14 +28,47 @@ TEST(Json, WhateverIsWrittenCanBeReadBack) {
     EXPECT_EQ(again->get("huge").toNumber(), 1e300);
 }
 
-TEST(Json, RefusesTruncatedDamagedAndDeepFiles) {
+TEST(Json, RefusesTruncatedAndDamagedFiles) {
     for (std::size_t size = 0; size < sample.size(); ++size) {
         EXPECT_FALSE(recordFromJson(sample.substr(0, size))) << size;
     }
-    for (const char* text : {"[]", "3", "{}{}", R"({"a":1e999})", "{\"a\":\"\xFF\"}"}) {
+    for (const char* text : {"[]", "3", "{}{}", "{\"a\":1e999 1}", "{\"a\" \xFF:1}", "{\"a\":\"\\u12\"}"}) {
         EXPECT_FALSE(recordFromJson(text)) << text;
     }
-    EXPECT_FALSE(recordFromJson("{\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}"));
+}
+
+std::string repeated(std::string_view part, int times) {
+    std::string whole;
+    for (int i = 0; i < times; ++i) whole += part;
+    return whole;
+}
+
+TEST(Json, ADamagedValueCostsOnlyThatValue) {
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    const std::string nested = std::string(64, '[') + std::string(64, ']');
+    struct Case {
+        std::string value, kept;
+    };
+    for (const auto& [value, kept] :
+         {Case{"1e999", "{}"},
+          {"-1e999", "{}"},
+          {"[1e999]", R"({"a":[null]})"},
+          {"1e-999", R"({"a":0})"},
+          {"\"\xFF\xC3\xed\xa0é\"", "{\"a\":\"" + repeated("\xEF\xBF\xBD", 4) + "é\"}"},
+          {std::string("\"\0\t\"", 4), "{\"a\":\"\xEF\xBF\xBD\xEF\xBF\xBD\"}"},
+          {R"("\ud800 \udc00\ud83d\ude00\\ud800")", "{\"a\":\"\xEF\xBF\xBD \xEF\xBF\xBD\xF0\x9F\x98\x80\\\\ud800\"}"},
+          {deep, "{}"},
+          {nested, R"({"a":)" + nested + "}"},
+          {"[" + nested + "]", "{}"},
+          {"{\"b\":" + deep + "}", R"({"a":{}})"}}) {
+        const SharedRecord record = recordFromJson(R"({"before":1,"a":)" + value + R"(,"after":2})");
+        ASSERT_TRUE(record) << value.substr(0, 40);
+        EXPECT_EQ(record->get("before"), Value(1));
+        EXPECT_EQ(record->get("after"), Value(2));
+        record->set("before", Value());
+        record->set("after", Value());
+        EXPECT_EQ(toJson(*record), kept) << value.substr(0, 40);
+    }
 }
 
 }  // namespace

@@ -29,6 +29,20 @@ TEST_F(MainSaves, AFirstRunLeavesAnEmptyFileAndEveryUnusableOneGivesTheDefaults)
     }
 }
 
+TEST_F(MainSaves, AnUnusableSaveIsRenamedAsideBeforeTheFirstWrite) {
+    for (const std::string_view unusable : {R"({"tcoin": 500, "languge": "greek")", R"({"languge": "greek"})"}) {
+        startWith(unusable);
+        EXPECT_EQ(readWholeFile(dataDir() / "Brindlecove.conf"), unusable);
+        toLevelList();
+        EXPECT_EQ(readWholeFile(dataDir() / "Brindlecove.conf.bad"), unusable);
+        EXPECT_TRUE(saved()->get("LangEnter").toBool());
+    }
+    std::filesystem::remove_all(dataDir());
+    launch();
+    toLevelList();
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "Brindlecove.conf.bad"));
+}
+
 TEST_F(MainSaves, ValuesOutOfRangeFallBackAndAllElseIsKept) {
     startWith(R"({"tcoin": -5, "ssst": 152, "str3": "99", "languge": "latin", "completed": 3, "arrSkipPuzzles": "11",
                   "arrWalkthroughEnabled": [4], "levels_completed_totally": 12, "LangEnter": true, "stranger": [1]})");
