@@ -127,6 +127,13 @@ TEST_F(Level2, NoDialOpensBeforeItsClueAndNoneWrapsRound) {
     look("main1", "zoom4");
     player.make({"keyCupboard.N1", "x4"});
     EXPECT_EQ(frame("keyCupboard.N1"), 4) << "past its last face a dial stays there";
+    const double home = clip("keyCupboard.N1").position().x;
+    click("keyCupboard.N1");
+    wait(50ms);
+    EXPECT_NE(clip("keyCupboard.N1").position().x, home) << "and shakes";
+    click("keyCupboard.N1");
+    wait(500ms);
+    EXPECT_EQ(clip("keyCupboard.N1").position().x, home);
     player.make({"keyCupboard.N1", "x3"});
     player.make({"keyCupboard.N2"});
     player.make({"keyCupboard.N3", "x2"});
