@@ -5,8 +5,6 @@
 namespace brindlecove {
 namespace {
 
-constexpr double fingertip = 48;
-
 bool anyClip(const Clip& clip, const auto& test) {
     return test(clip) || std::ranges::any_of(clip.children(), [&](const auto& child) { return anyClip(*child, test); });
 }
@@ -122,7 +120,7 @@ void Player::make(const Walkthrough::Move& move) {
 
 void Player::act(const Walkthrough::Move& move) {
     const std::string& word = move.at(0);
-    if (word == "item") return click(slotOf(std::stoi(move.at(1))));
+    if (word == "item") return test_.click(slotOf(std::stoi(move.at(1))));
     if (word == "drag") {
         const int kind = std::stoi(move.at(1));
         if (holds(kind) || !move[1].ends_with('?')) test_.drag(slotOf(kind), move.at(2));
@@ -133,24 +131,14 @@ void Player::act(const Walkthrough::Move& move) {
             if (ticks > 1000) throw DriveError(move[1] + " never shows frame " + move[2]);
             test_.wait(20ms);
         }
-        return click(move[1]);
+        return test_.click(move[1]);
     }
     if (word.ends_with('?')) {
         const std::string target = word.substr(0, word.size() - 1);
-        if (test_.exists(target) && test_.reachable(target)) click(target);
+        if (test_.exists(target) && test_.reachable(target)) test_.click(target);
         return;
     }
-    for (int times = move.size() > 1 ? std::stoi(move[1].substr(1)) : 1; times > 0; --times) click(word);
-}
-
-void Player::click(const std::string& target) {
-    const Clip& clip = test_.clip(target);
-    const Rect area = clip.bounds();
-    if (clip.shown() && std::min(area.width, area.height) < fingertip - 0.1) {
-        throw DriveError(clip.path() + " is too small for a finger: " + std::to_string(area.width) + " x " +
-                         std::to_string(area.height));
-    }
-    test_.click(target);
+    for (int times = move.size() > 1 ? std::stoi(move[1].substr(1)) : 1; times > 0; --times) test_.click(word);
 }
 
 int Player::slotNumber(int kind) const {

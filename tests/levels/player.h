@@ -39,7 +39,6 @@ private:
     bool isDone(const Walkthrough::Step& step) const;
     int slotNumber(int kind) const;
     void act(const Walkthrough::Move& move);
-    void click(const std::string& target);
     bool clickAnyOf(std::initializer_list<std::string_view> targets);
 
     GameTest& test_;

@@ -109,7 +109,24 @@ Driver& GameTest::game() {
 }
 
 void GameTest::click(std::string_view target, int times) {
+    expectFingerSized(target);
     for (int i = 0; i < times; ++i) game().click(target);
+}
+
+void GameTest::drag(std::string_view from, std::string_view to) {
+    expectFingerSized(from);
+    game().drag(from, to);
+}
+
+void GameTest::expectFingerSized(std::string_view target) {
+    constexpr double fingertip = 48;
+    if (target.find(',') != std::string_view::npos) return;
+    const Clip& clip = this->clip(target);
+    const Rect area = clip.bounds();
+    if (clip.shown() && std::min(area.width, area.height) < fingertip - 0.1) {
+        throw DriveError(clip.path() + " is too small for a finger: " + std::to_string(area.width) + " x " +
+                         std::to_string(area.height));
+    }
 }
 
 void GameTest::clickEach(std::initializer_list<std::string_view> targets) {

@@ -60,10 +60,11 @@ public:
 
     /// For everything that has no short form here.
     Driver& game();
+    /// By name, only a target that a finger can hit: 48 x 48 at least.
     void click(std::string_view target, int times = 1);
     /// Lets each click's effect settle before the next.
     void clickEach(std::initializer_list<std::string_view> targets);
-    void drag(std::string_view from, std::string_view to) { game().drag(from, to); }
+    void drag(std::string_view from, std::string_view to);
     void wait(Duration time) { game().wait(time); }
     /// Throws, naming `what` and the screen, if it has not come true within `limit` of the game's time.
     void waitUntil(const std::function<bool()>& condition, const std::string& what, Duration limit = 30s);
@@ -99,6 +100,8 @@ public:
     VirtualDeviceOptions options;
 
 private:
+    /// Throws if a named target is shown but smaller than a fingertip: everything a test presses, play needs.
+    void expectFingerSized(std::string_view target);
     Shell::Status::Level hosted();
     Outputs& outputs();
 
