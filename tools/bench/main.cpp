@@ -1,10 +1,12 @@
 // brindlecove-bench: how fast and light the game is in its real window. Leave the window alone while it runs.
 // Without a display: xvfb-run -s '-screen 0 1280x720x24' build/bin/brindlecove-bench
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -62,6 +64,8 @@ double residentMegabytes() {
     std::ifstream("/proc/self/statm") >> pages >> pages;
     return pages * static_cast<double>(::sysconf(_SC_PAGESIZE)) / megabyte;
 }
+
+double heapMegabytes() { return static_cast<double>(::mallinfo2().uordblks) / megabyte; }
 
 double peakMegabytes() {
     rusage usage{};
@@ -121,16 +125,26 @@ void measureStillness(WindowPlayer& player, int level) {
     report("CPU in the background", cpuPercent(player), 0.5, "%");
 }
 
+/// The allocator keeps some freed pages and hands them back in its own time, so single readings swing by about a
+/// megabyte. The lowest reading of the first and of the last ten entries shows growth without that swing.
 void measureGrowth(WindowPlayer& player, int level) {
-    const auto enter = [&](int times) {
-        for (int i = 0; i < times; ++i) {
-            player.enterLevel(level);
-            player.leaveLevel();
-        }
-        return residentMegabytes();
-    };
-    const double before = enter(5);
-    report("growth of memory over 50 entries of a level", enter(50) - before, 1, "MB");
+    constexpr int entries = 50;
+    constexpr int window = 10;
+    for (int i = 0; i < 5; ++i) {
+        player.enterLevel(level);
+        player.leaveLevel();
+    }
+    const double heapBefore = heapMegabytes();
+    std::vector<double> resident;
+    for (int i = 0; i < entries; ++i) {
+        player.enterLevel(level);
+        player.leaveLevel();
+        resident.push_back(residentMegabytes());
+    }
+    const double first = *std::ranges::min_element(resident.begin(), resident.begin() + window);
+    const double last = *std::ranges::min_element(resident.end() - window, resident.end());
+    report("growth of memory over 50 entries of a level", last - first, 1, "MB");
+    report("    of which the heap in use", heapMegabytes() - heapBefore, 1, "MB");
 }
 
 void measure(const Locations& locations, const std::vector<int>& levels) {
