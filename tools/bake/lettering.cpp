@@ -32,6 +32,26 @@ std::string familiesFor(const Lettering& lettering) {
                                          : family;
 }
 
+bool isHangul(gunichar c) {
+    return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+}
+
+/// Korean lines break between words, where Pango would break between any two syllables: a word joiner holds the
+/// letters of each word together.
+std::string wordsKeptWhole(const Lettering& lettering) {
+    if (lettering.languageTag != "ko") return lettering.text;
+    std::string kept;
+    gunichar last = 0;
+    for (const char* at = lettering.text.c_str(); *at != 0; at = g_utf8_next_char(at)) {
+        const gunichar letter = g_utf8_get_char(at);
+        if (last != 0 && !g_unichar_isspace(last) && !g_unichar_isspace(letter) && (isHangul(last) || isHangul(letter)))
+            kept += "\u2060";
+        kept.append(at, static_cast<std::size_t>(g_utf8_next_char(at) - at));
+        last = letter;
+    }
+    return kept;
+}
+
 Handle<PangoLayout, g_object_unref> layOut(const Lettering& lettering) {
     const bool rightToLeft = lettering.languageTag == "ar";
     const Handle<PangoContext, g_object_unref> context(
@@ -52,7 +72,7 @@ Handle<PangoLayout, g_object_unref> layOut(const Lettering& lettering) {
                                              : (align == Align::Start) != rightToLeft ? PANGO_ALIGN_LEFT
                                                                                       : PANGO_ALIGN_RIGHT);
     pango_layout_set_width(layout.get(), pango_units_from_double(lettering.look.box.width));
-    pango_layout_set_text(layout.get(), lettering.text.c_str(), -1);
+    pango_layout_set_text(layout.get(), wordsKeptWhole(lettering).c_str(), -1);
     return layout;
 }
 
@@ -100,7 +120,7 @@ std::string describe(const Lettering& lettering, const Matrix& toPixels) {
     all << markupOf(toPixels * Matrix::translation({look.box.x, look.box.y})) << look.box.width << ' '
         << look.box.height << ' ' << look.size << ' ' << static_cast<int>(look.align) << ' ' << look.fill << ' '
         << look.outline.has_value() << look.outline.value_or(0) << ' ' << lettering.serif << lettering.bold
-        << lettering.languageTag << ' ' << lettering.text;
+        << lettering.languageTag << ' ' << wordsKeptWhole(lettering);
     return all.str();
 }
 

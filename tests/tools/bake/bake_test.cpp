@@ -96,6 +96,15 @@ TEST_F(Baking, ATextHasEveryLanguageAndIsMadeInTheStages) {
     EXPECT_EQ(scene["yes"].text(), "Yes");
 }
 
+TEST_F(Baking, KoreanBreaksLinesOnlyBetweenWords) {
+    // Other languages may wrap the word; Korean must keep it on one line, where it is too wide.
+    const std::string scene = R"(<g b:class="scene"><b:text width="90" height="100" size="20">Yes</b:text></g>)";
+    translate("Yes", "가나다라마바사아");
+    EXPECT_NE(faultOf(scene).find("does not fit its box"), std::string::npos);
+    translate("Yes", "가나다라 마바사아");
+    EXPECT_EQ(faultOf(scene), "no fault");
+}
+
 TEST_F(Baking, FaultsNameTheirFileLineAndElement) {
     translate("Yes", "Selbstverständlichkeitserklärung");
     const std::vector<std::pair<std::string, std::string>> cases{
