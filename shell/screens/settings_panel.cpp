@@ -36,6 +36,8 @@ void SettingsPanel::wireLinks(Clip& panel) {
     panel["rate_btn"].on(Event::Click, [this] { links_.rFun(); });
     panel["contact"].on(Event::Click, [this] { ContactFun(); });
     panel["mcmorebtn"].on(Event::Click, [this] { links_.offer(links_.page("store_listing"), ConfirmDialog::Store); });
+    // The one store link that opens without asking shows no hand.
+    panel["featuredGame"].setHand(false);
     panel["featuredGame"].on(Event::Click, [this] { links_.open(links_.page("featured_game")); });
     for (int number = 1; number <= storeLinks; ++number) {
         Clip& cover = panel["store" + std::to_string(number)];

@@ -50,6 +50,8 @@ TEST_F(SettingsScreen, TheLessonLeadsBackToThePanelWhichStaysUpUntilItIsClosed) 
 }
 
 TEST_F(SettingsScreen, LinksOpenAtOnceOrAfterAYes) {
+    EXPECT_FALSE(clip("featuredGame").hand());
+    EXPECT_TRUE(clip("rate_btn").hand());
     click("rate_btn");
     click("featuredGame");
     EXPECT_EQ(opened(), (Addresses{"https://store.example.com/brindlecove", "https://store.example.com/featured"}));
