@@ -65,7 +65,9 @@ double residentMegabytes() {
     return pages * static_cast<double>(::sysconf(_SC_PAGESIZE)) / megabyte;
 }
 
-double heapMegabytes() { return static_cast<double>(::mallinfo2().uordblks) / megabyte; }
+double heapMegabytes() {
+    return static_cast<double>(::mallinfo2().uordblks) / megabyte;
+}
 
 double peakMegabytes() {
     rusage usage{};
