@@ -17,7 +17,7 @@ void GamePage::enter(contract::Host& bridge) {
     ranges_.open(level());
 
     showFailure(false);
-    screens_["refresBtn"].on(Event::Click, [this] { Llod(); });
+    screens_["refresBtn"].on(Event::Press, [this] { Llod(); });
     screens_["Homebtn"].on(Event::Press, [this] { screens_.show(Screen::GameSelection); });
 
     const bool packaged = level() <= lastPackagedLevel;

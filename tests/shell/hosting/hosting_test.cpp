@@ -81,8 +81,9 @@ TEST_F(Hosting, NoCodeOfAnUntrustedModuleRunsAndRetryStillWorks) {
         EXPECT_EQ(presence(), "never loaded");
     }
 
+    // Retry goes on the press, like the home button beside it.
     serveLevel(*this, 6);
-    click("refresBtn");
+    game().press("refresBtn");
     waitForView("start");
 }
 
