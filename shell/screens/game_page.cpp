@@ -78,7 +78,7 @@ void GamePage::loadComple(const std::function<std::shared_ptr<Module>()>& fetch)
 
 void GamePage::ErrorOnLoading() {
     drive_.cancel();
-    for (const char* bar : {"LoaderBar", "LoaderBar1"}) screens_[bar].setVisible(false);
+    // The bar stays where the failed try left it; the next try starts it again.
     showFailure(true);
 }
 

@@ -118,6 +118,7 @@ TEST_F(Hosting, ASlowDownloadShowsItsProgressThenTheNoticeAndAStalledOneFails) {
     game().outpace(1ms);
     EXPECT_TRUE(shown("weak"));
     expectFailure();
+    EXPECT_TRUE(shown("LoaderBar") && frame("LoaderBar") >= 40) << "the bar stays where it stopped";
 }
 
 TEST_F(Hosting, OnlyTheFirstTryOfAVisitWarnsOfASlowConnection) {
