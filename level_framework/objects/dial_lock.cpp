@@ -12,8 +12,9 @@ void nudge(Play& play, Clip& part, Point home) {
     constexpr double offsets[] = {3, -3, 2, -1, 0};
     int step = 0;
     for (const double offset : offsets) {
-        play.stage().after(std::chrono::milliseconds(40 * step++), part.owner(),
-                                    [&part, home, offset] { part.setPosition({home.x + offset, home.y}); });
+        play.stage().after(std::chrono::milliseconds(40 * step++), part.owner(), [&part, home, offset] {
+            part.setPosition({home.x + offset, home.y});
+        });
     }
 }
 
@@ -35,6 +36,7 @@ void DialLock::arm(SceneObject& object) const {
             }
             part.setGlow(part.frame() == right ? glowWhenRight : std::nullopt);
             if (facesOf(object.clip(), parts, answer.size()) == answer && object.play().holds(needs)) {
+                if (object.atHome()) effect::hide(hidesAtSolve)(object.play(), object.clip());
                 object.solve(solved, takes);
             }
         });

@@ -82,8 +82,10 @@ TEST_F(Level1, TheSixDialsWrapResetAndWantTheNoteRead) {
     player.make({"item", std::to_string(Note2)});
     player.make({"closeBtn"});
     EXPECT_EQ(faces(dial, 6), Numbers(6, 1));
+    EXPECT_TRUE(shown("hint19"));
     press(dial, answer);
     EXPECT_FALSE(player.holds(Note2));
+    EXPECT_FALSE(shown("hint19")) << "the hint goes with the solving press";
 
     click("main1close");  // before the hatch has opened
     lookAt("main1", "zoom7");
