@@ -36,6 +36,7 @@ void DialLock::arm(SceneObject& object) const {
             }
             part.setGlow(part.frame() == right ? glowWhenRight : std::nullopt);
             if (facesOf(object.clip(), parts, answer.size()) == answer && object.play().holds(needs)) {
+                if (object.atHome()) effect::hide(hidesAtSolve)(object.play(), object.clip());
                 object.solve(solved, takes);
             }
         });

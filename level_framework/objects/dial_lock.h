@@ -17,6 +17,7 @@ struct DialLock {
     Condition needs;  ///< the clue; without it even the answer opens nothing
     Flag solved;
     Items takes;
+    Names hidesAtSolve;  ///< hints that go at the solving press, before the opening's delay
     Opening opening;
 
     Condition done() const { return solved; }

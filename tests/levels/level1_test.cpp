@@ -82,8 +82,10 @@ TEST_F(Level1, TheSixDialsWrapResetAndWantTheNoteRead) {
     player.make({"item", std::to_string(Note2)});
     player.make({"closeBtn"});
     EXPECT_EQ(faces(dial, 6), Numbers(6, 1));
+    EXPECT_TRUE(shown("hint19"));
     press(dial, answer);
     EXPECT_FALSE(player.holds(Note2));
+    EXPECT_FALSE(shown("hint19")) << "the hint goes with the solving press";
 
     click("main1close");  // before the hatch has opened
     lookAt("main1", "zoom7");
@@ -201,6 +203,7 @@ TEST_F(Level1, TheKeypadKeepsAWrongEntryAndWantsTheLabelRead) {
     lookAt("main1", "zoom14");
     dragTo(GreenChip, "system1.A1");
     EXPECT_FALSE(shown("hint8") || shown("hint81"));
+    EXPECT_FALSE(clip("system1.ok").hand()) << "OK waits for a first letter";
 
     type("VINO");
     click("system1.ok");
@@ -213,7 +216,9 @@ TEST_F(Level1, TheKeypadKeepsAWrongEntryAndWantsTheLabelRead) {
     player.make({"item", std::to_string(Note3)});
     player.make({"closeBtn"});
     EXPECT_TRUE(shown("hint81"));
+    EXPECT_FALSE(clip("system1.ok").hand());
     type("VIN");
+    EXPECT_TRUE(clip("system1.ok").hand());
     click("system1.ok");
     EXPECT_FALSE(flag("puzzlesolved7"));
     type("O");
