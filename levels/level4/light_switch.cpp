@@ -25,7 +25,7 @@ void LightSwitch::arm(SceneObject& object) const {
     const bool on = play.holds(swi1_click);
     if (on) play.set(seenOn);
 
-    object.listen(object.part(on ? "swi2" : "swi1"), Event::Click, [this, &object, &play, on] {
+    object.listen(object.part(on ? "swi2" : "swi1"), Event::Press, [this, &object, &play, on] {
         if (!pressSound.empty()) play.playsound(pressSound);
         play.set(swi1_click, !on);
         play.set(swi2_click, on);

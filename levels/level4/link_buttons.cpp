@@ -17,7 +17,8 @@ struct Parameter {
 
 /// A button that opens the address in the setting `page`, with that query added to any that it has.
 Button opens(std::string_view name, std::string_view page, std::vector<Parameter> query = {}) {
-    return {name, [page, query = std::move(query)](const Outside& outside) {
+    return {name,
+            [page, query = std::move(query)](const Outside& outside) {
                 const Settings& settings = outside.environment.settings;
                 std::string address = settings.text(page);
                 for (const auto& [key, setting] : query) {
@@ -25,7 +26,8 @@ Button opens(std::string_view name, std::string_view page, std::vector<Parameter
                     address += std::string(key) + '=' + percentEncode(settings.text(setting));
                 }
                 outside.environment.opener.open(address);
-            }};
+            },
+            Event::Press};
 }
 
 }  // namespace

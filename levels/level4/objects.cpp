@@ -25,10 +25,10 @@ ObjectRules inView(std::string_view view, std::string_view object, Step step) {
 /// Opens a moment after a press on its button, which makes no sound of its own.
 Opener pushed(std::string_view button, Flag opened, Opening opening) {
     opening.delay = pressDelay;
-    return {.target = button, .opened = opened, .opening = std::move(opening)};
+    return {.target = button, .on = Event::Press, .opened = opened, .opening = std::move(opening)};
 }
 
-/// The same with a click.
+/// The same, with a click to hear.
 Opener clicked(std::string_view button, Flag opened, Opening opening = {}) {
     Opener opener = pushed(button, opened, std::move(opening));
     opener.pressSound = "click";
@@ -60,6 +60,7 @@ std::vector<ObjectRules> driveway() {
                clicked("door", door_click, {.sound = "copen", .unlockFrame = 5, .gives = {{"pt1", letter}}})),
         inView("zoom2", "keySafe",
                DialLock{.answer = {5, 3, 4},
+                        .on = Event::Press,
                         .needs = clue_seen1,
                         .solved = puzzlesolved1,
                         .takes = {bankCard},
@@ -100,23 +101,27 @@ std::vector<ObjectRules> partyRoom() {
 
         inView("zoom8", "cakeCupboard",
                DialLock{.answer = {3, 2, 2, 2, 2, 2},
+                        .on = Event::Press,
                         .needs = clue_seen2,
                         .solved = puzzlesolved2,
                         .takes = {cakePiece},
                         .opening = lockDoor(7, "hint6", {"pt9", crownCard})}),
         inView("zoom10", "trainChest",
                DialLock{.answer = {6, 7, 3},
+                        .on = Event::Press,
                         .needs = clue_seen4,
                         .solved = puzzlesolved4,
                         .opening = lockDoor(6, "hint7", {"pt13", flowerCard})}),
         inView("zoom26", "piano",
                DialLock{.answer = {3, 2, 4, 1},
+                        .on = Event::Press,
                         .needs = whistlesBlown(),
                         .solved = puzzlesolved9,
                         .takes = whistles(),
                         .opening = lockDoor(6, "hint11", {"pt26", moonPaper})}),
         inView("zoom25", "tileBoard",
                DialLock{.answer = {2, 4, 3, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2},
+                        .on = Event::Press,
                         .glowWhenRight = Glow{.blur = {20, 20}, .strength = 2, .inner = true},
                         .solved = puzzlesolved8,
                         .opening = {.delay = lockDelay,
@@ -126,6 +131,7 @@ std::vector<ObjectRules> partyRoom() {
         inView("zoom19", "starCupboard",
                SequenceLock{.buttons = lamps,
                             .code = lamps,
+                            .on = Event::Press,
                             .needs = clue_seen6,
                             .solved = puzzlesolved6,
                             .takes = {star},
@@ -148,17 +154,20 @@ std::vector<ObjectRules> playroom() {
         inView("zoom11", "stoolGift", pickUp(gift)),
         inView("zoom13", "balloonLocker",
                DialLock{.answer = {3, 1, 2, 7},
+                        .on = Event::Press,
                         .needs = clue_seen3,
                         .solved = puzzlesolved3,
                         .opening = lockDoor(6, "hint8", {"pt12", mainCard}, 2)}),
         inView("zoom14", "postBox",
                DialLock{.answer = {6, 7, 4},
+                        .on = Event::Press,
                         .needs = cardsRead(),
                         .solved = puzzlesolved5,
                         .takes = {crownCard, fishCard, flowerCard, mainCard},
                         .opening = lockDoor(7, "hint9", {"pt14", heartKey})}),
         inView("zoom24", "crackerLocker",
                DialLock{.answer = {1, 3, 2, 4},
+                        .on = Event::Press,
                         .needs = clue_seen7,
                         .solved = puzzlesolved7,
                         .takes = crackers(),
@@ -178,6 +187,7 @@ std::vector<ObjectRules> playroom() {
         inView("main3", "footSwitch", LightSwitch{.twin = "wallSwitch"}),
         inView("zoom29", "theatreDrawer",
                DialLock{.answer = {5, 6, 8, 7},
+                        .on = Event::Press,
                         .needs = theatreSeen(),
                         .solved = puzzlesolved10,
                         .opening = lockDoor(6, "hint12", {"pt27", sunPaper})}),

@@ -27,7 +27,7 @@ public:
     void listen() {
         for (int number = 1; number <= tileCount; ++number) {
             Clip& tile = object_.part(board_.tiles, number);
-            object_.listen(tile, Event::Click, [self = shared_from_this(), &tile] { self->m_fun(tile); });
+            object_.listen(tile, Event::Press, [self = shared_from_this(), &tile] { self->m_fun(tile); });
         }
     }
 
@@ -56,7 +56,7 @@ private:
         for (int number = 1; number <= tileCount; ++number) {
             Clip& tile = object_.part(board_.tiles, number);
             tile.setHand(false);
-            tile.off(Event::Click, object_.armed());
+            tile.off(Event::Press, object_.armed());
         }
         // Together, so that no stored game has lost the paper without gaining the board.
         play.set(board_.solved);

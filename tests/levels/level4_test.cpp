@@ -1,4 +1,6 @@
 // What only level 4 has: the swap boards, the glowing tiles, the switches, the collections, the scenes and the links.
+#include <functional>
+
 #include "tests/levels/player.h"
 
 namespace brindlecove {
@@ -211,6 +213,35 @@ TEST_F(Level4, TheArrivalPlaysOnceAndTheBoyEndsTheGameEvenIfHisSceneIsCutShort) 
     EXPECT_EQ(view(), "cong");
 }
 
+TEST_F(Level4, ItsPuzzlesSwitchesAndOpenersAnswerThePressItselfNotTheRelease) {
+    struct Press {
+        std::string reached, room;
+        std::vector<Walkthrough::Move> moves;
+        std::string part;
+        std::function<bool()> answered;
+    };
+    const std::vector<Press> presses{
+        {"anim_over1", "main1", {{"zoom1"}}, "door", [this] { return flag("door_click"); }},
+        {"anim_over1", "main1", {{"zoom2"}}, "N1", [this] { return frame("N1") == 2; }},
+        {"key_hitted2", "main2", {{"zoom25"}}, "N1", [this] { return frame("N1") == 2; }},
+        {"key_hitted2", "main2", {{"zoom19"}}, "S1", [this] { return frame("S1") == 2; }},
+        {"key_hitted2", "main3", {{"zoom27"}}, "wallSwitch.swi1", [this] { return flag("swi1_click"); }},
+        {"star_taken", "main2", {{"item", "18"}}, "star", [this] { return frame("star") == 2; }},
+        {"piece_taken2", "main3", {{"zoom30"}}, "M1", [this] { return frame("M1.m") == 2; }},
+    };
+    playLevel(4);
+    for (const Press& press : presses) {
+        player.playUntil(press.reached);
+        player.goTo(press.room);
+        make(press.moves);
+        game().press(press.part);
+        EXPECT_TRUE(press.answered()) << press.part;
+        game().release();
+        player.rest();
+        if (view().starts_with("iner")) make({{"closeBtn"}});
+    }
+}
+
 TEST_F(Level4, TheLinkButtonsSendTheGamesLinkAsOneValue) {
     set("share.game_url", "https://g.example/?a=1&b=2");
     set("share.game_name", "Cove & Co");
@@ -219,13 +250,18 @@ TEST_F(Level4, TheLinkButtonsSendTheGamesLinkAsOneValue) {
     set("share.status_page", "https://b.example/home");
     set("share.link_page", "https://c.example/share?lang=en");
     openLevel(4);
-    for (const char* button : {"shareWithTitle", "shareAsStatus", "google_btn", "makerLogo", "makerLink"})
-        click(button);
+    Texts atPress;
+    for (const char* button : {"shareWithTitle", "shareAsStatus", "google_btn", "makerLogo", "makerLink"}) {
+        game().press(button);
+        for (std::string& address : opened()) atPress.push_back(std::move(address));
+        game().release();
+    }
+    EXPECT_EQ(opened(), Texts{}) << "the release opens nothing more";
 
     const std::string link = "https%3A%2F%2Fg.example%2F%3Fa%3D1%26b%3D2";
-    EXPECT_EQ(opened(), (Texts{"https://a.example/sharer.php?u=" + link + "&t=Cove%20%26%20Co",
-                               "https://b.example/home?status=" + link, "https://c.example/share?lang=en&url=" + link,
-                               "https://maker.example/", "https://maker.example/"}));
+    EXPECT_EQ(atPress, (Texts{"https://a.example/sharer.php?u=" + link + "&t=Cove%20%26%20Co",
+                              "https://b.example/home?status=" + link, "https://c.example/share?lang=en&url=" + link,
+                              "https://maker.example/", "https://maker.example/"}));
 }
 
 }  // namespace
