@@ -1,8 +1,5 @@
 #include "levels/level1/letter_keypad.h"
 
-#include <memory>
-#include <utility>
-
 #include "level_framework/objects/scene_object.h"
 
 namespace brindlecove::level1 {
@@ -15,17 +12,17 @@ constexpr std::size_t longestEntry = 6;
 void LetterKeypad::arm(SceneObject& object) const {
     Clip& txt = object.part("txt");
     txt.setText("");
-    // OK comes alive with the first letter of each showing.
+    Clip& ok = object.part("ok");
     const auto checkfun = [this, &object, &txt] {
         if (txt.text() == word && object.play().holds(needs)) object.solve(solved, takes);
     };
-    const auto okLive = std::make_shared<bool>(false);
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        object.listen(object.part(std::string(1, letter)), Event::Press, [&object, &txt, letter, checkfun, okLive] {
+        object.listen(object.part(std::string(1, letter)), Event::Press, [&object, &txt, &ok, letter, checkfun] {
             object.play().playsound("click");
             // There is no key to rub out: one letter too many clears the display.
             txt.setText(txt.text().size() < longestEntry ? txt.text() + letter : "");
-            if (!std::exchange(*okLive, true)) object.listen(object.part("ok"), Event::Press, checkfun);
+            // OK comes alive with the first letter of each showing; its hand says whether it has.
+            if (!ok.hand()) object.listen(ok, Event::Press, checkfun);
         });
     }
 }
