@@ -14,6 +14,8 @@ namespace {
 
 constexpr long maxRedirects = 5;
 constexpr int pollMilliseconds = 50;
+/// Slower than this, a transfer counts as stalled: a byte now and then must not hold it open for ever.
+constexpr long slowestBytesPerSecond = 1024;
 
 bool isHttps(const std::string& address) {
     constexpr std::string_view scheme = "https://";
@@ -24,7 +26,10 @@ bool isHttps(const std::string& address) {
 class Transfer {
 public:
     Transfer(const Http::Request& request, const CurlHttp::Limits& limits, const Background::Job& job)
-        : request_(request), limits_(limits), job_(job) {}
+        : request_(request),
+          limits_(limits),
+          job_(job),
+          maxBytes_(std::min(limits.maxBytes, request.maxBytes.value_or(limits.maxBytes))) {}
 
     std::string fetch() {
         if (request_.address.empty()) throw std::runtime_error("no address is set");
@@ -49,8 +54,6 @@ public:
     }
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     template <class T>
     void set(CURLoption option, T value) {
         check(curl_easy_setopt(easy_.get(), option, value));
@@ -76,7 +79,11 @@ private:
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L);  // giving up must not wait for a hanging name lookup
         set(CURLOPT_USERAGENT, "Brindlecove");
-        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBytes));
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
+        // Covers connecting and the handshake; the floor on the speed covers the rest.
+        set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits_.stallTime.count()));
+        set(CURLOPT_LOW_SPEED_LIMIT, slowestBytesPerSecond);
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.stallTime.count()));
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
         if (!limits_.caFile.empty()) {
@@ -87,18 +94,17 @@ private:
 
     void perform() {
         body_.clear();
-        lastHeard_ = Clock::now();
         curl_multi_add_handle(multi_.get(), easy_.get());
         int running = 0;
         while (curl_multi_perform(multi_.get(), &running) == CURLM_OK && running > 0) {
             if (job_.abandoned()) throw std::runtime_error("given up");
-            if (Clock::now() - lastHeard_ > limits_.stallTime) throw std::runtime_error("the transfer stalled");
             curl_multi_poll(multi_.get(), nullptr, 0, pollMilliseconds, nullptr);
         }
         int queued = 0;
         const CURLMsg* message = curl_multi_info_read(multi_.get(), &queued);
         const CURLcode outcome = message ? message->data.result : CURLE_FAILED_INIT;
         curl_multi_remove_handle(multi_.get(), easy_.get());
+        if (outcome == CURLE_OPERATION_TIMEDOUT) throw std::runtime_error("the transfer stalled");
         check(outcome == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : outcome);
     }
 
@@ -109,9 +115,8 @@ private:
     // Refuses what passes the cap: curl's own check sees only a size that was announced.
     bool append(std::string_view data) {
         const std::int64_t loaded = std::ssize(body_) + std::ssize(data);
-        if (loaded > limits_.maxBytes) return false;
+        if (loaded > maxBytes_) return false;
         body_ += data;
-        lastHeard_ = Clock::now();
         if (request_.onProgress && status() == 200) {
             const std::int64_t total = std::max<curl_off_t>(0, info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T));
             job_.post([&request = request_, loaded, total] { request.onProgress(loaded, total); });
@@ -122,8 +127,8 @@ private:
     const Http::Request& request_;
     const CurlHttp::Limits& limits_;
     const Background::Job& job_;
+    const std::int64_t maxBytes_;
     std::string body_;
-    Clock::time_point lastHeard_;
     // In this order, so that a transfer which is cut short leaves the multi handle before that goes.
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{nullptr, curl_multi_cleanup};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{nullptr, curl_easy_cleanup};

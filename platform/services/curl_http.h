@@ -14,7 +14,8 @@ public:
     struct Limits {
         /// Empty: the system's authorities.
         std::string caFile;
-        std::chrono::milliseconds stallTime;
+        /// A transfer fails when less than a KiB a second has arrived, on average, over this long.
+        std::chrono::seconds stallTime;
         std::int64_t maxBytes;
     };
 

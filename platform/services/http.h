@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace brindlecove {
@@ -17,6 +18,8 @@ public:
         std::string address{};
         /// Refuses plain http. Whatever this says, a redirect never leads from https to http.
         bool requireHttps = false;
+        /// For what is known to be small: a larger body fails as soon as it passes this. The general cap holds too.
+        std::optional<std::int64_t> maxBytes{};
         /// `total` is 0 while it is unknown.
         std::function<void(std::int64_t loaded, std::int64_t total)> onProgress{};
         std::function<void(const std::string& body)> onComplete{};

@@ -4,7 +4,9 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "tests/support/temp_folder.h"
 
@@ -74,6 +76,7 @@ struct WebServer::State {
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
     std::atomic<bool> resumed = false;
+    std::atomic<bool> stopping = false;
     std::mutex mutex;
     std::map<std::string, Answer> answers;
     std::vector<std::string> requests;
@@ -93,6 +96,7 @@ WebServer::WebServer(Scheme scheme, const std::string& certifiedFor) : state_(st
 }
 
 WebServer::~WebServer() {
+    state_->stopping = true;
     resume();
     state_->server->stop();
     state_->thread.join();
@@ -133,6 +137,15 @@ void WebServer::stall(const std::string& path, std::string body) {
     state_->setHalves(path, std::move(body), [&resumed = state_->resumed] {
         resumed.wait(false);
         return true;
+    });
+}
+
+void WebServer::trickle(const std::string& path, std::string body) {
+    state_->set(path, [body = std::move(body), &stopping = state_->stopping](httplib::Response& response) {
+        response.set_content_provider(body.size(), contentType, [=, &stopping](auto offset, auto, auto& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            return !stopping && sink.write(body.data() + offset, 1);
+        });
     });
 }
 

@@ -30,6 +30,8 @@ public:
     void cutShort(const std::string& path, std::string body);
     /// Sends half of the body, and the rest only on `resume`.
     void stall(const std::string& path, std::string body);
+    /// Sends the body two bytes a second.
+    void trickle(const std::string& path, std::string body);
     void resume();
     void remove(const std::string& path);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 #include "platform/services/background.h"
@@ -20,6 +21,7 @@ protected:
         CurlHttp(background, limits)
             .get(owner, {.address = address,
                          .requireHttps = requireHttps,
+                         .maxBytes = requestCap,
                          .onProgress = [this](auto loaded, auto total) { progress.emplace_back(loaded, total); },
                          .onComplete = [this](const auto& body) { outcome += body; },
                          .onError = [this](const auto& reason) { outcome += "failed: " + reason; }});
@@ -39,6 +41,7 @@ protected:
 
     WebServer server;
     CurlHttp::Limits limits{.caFile = server.caFile(), .stallTime = 10min, .maxBytes = 200'000};
+    std::optional<std::int64_t> requestCap;
     std::string outcome;
     std::vector<Progress> progress;
     Stage stage;
@@ -89,20 +92,29 @@ TEST_F(HttpTest, NeverStepsDownToPlainHttp) {
     EXPECT_EQ(fetch(plain.address("/file")), "hello");
 }
 
-TEST_F(HttpTest, CapsTheSizeWhetherAnnouncedOrNot) {
-    limits.maxBytes = 4;
+TEST_F(HttpTest, CapsTheSizeWhetherAnnouncedOrNotAndTheSmallerCapHolds) {
     server.serve("/announced", "12345");
     server.stream("/unannounced", "12345");
     server.stream("/fits", "1234");
-    EXPECT_TRUE(fails(server.address("/announced")));
-    EXPECT_TRUE(fails(server.address("/unannounced")));
-    EXPECT_EQ(fetch(server.address("/fits")), "1234");
+    const struct {
+        std::int64_t general;
+        std::optional<std::int64_t> request;
+    } caps[] = {{4, {}}, {100, 4}, {4, 100}};
+    for (const auto& cap : caps) {
+        limits.maxBytes = cap.general;
+        requestCap = cap.request;
+        EXPECT_TRUE(fails(server.address("/announced"))) << cap.general;
+        EXPECT_TRUE(fails(server.address("/unannounced"))) << cap.general;
+        EXPECT_EQ(fetch(server.address("/fits")), "1234") << cap.general;
+    }
 }
 
-TEST_F(HttpTest, AStalledTransferFails) {
-    limits.stallTime = 200ms;
-    server.stall("/file", "0123456789");
-    EXPECT_EQ(fetch(server.address("/file")), "failed: the transfer stalled");
+TEST_F(HttpTest, ATransferThatStallsOrCrawlsFails) {
+    limits.stallTime = 1s;
+    server.stall("/stalls", "0123456789");
+    server.trickle("/crawls", std::string(20, 'x'));
+    for (const char* path : {"/stalls", "/crawls"})
+        EXPECT_EQ(fetch(server.address(path)), "failed: the transfer stalled") << path;
 }
 
 TEST_F(HttpTest, ATransferEndsSilentlyWithItsOwner) {

@@ -121,6 +121,19 @@ TEST_F(Hosting, ASlowDownloadShowsItsProgressThenTheNoticeAndAStalledOneFails) {
     EXPECT_TRUE(shown("LoaderBar") && frame("LoaderBar") >= 40) << "the bar stays where it stopped";
 }
 
+TEST_F(Hosting, ADownloadThatCrawlsFailsAndLevelsLeadsBack) {
+    setToml("http.stall_seconds", "1");
+    server().trickle(levelPath(6), sign("Game6", builtLevel(6)));
+    toLevelList();
+    click("L6");
+    // Without a floor on the speed this would go on for days, so the game's time is not tied to the download's.
+    const auto giveUp = std::chrono::steady_clock::now() + 20s;
+    while (!shown("txtInfo1") && std::chrono::steady_clock::now() < giveUp) game().outpace(100ms);
+    expectFailure();
+    click("Homebtn");
+    EXPECT_EQ(screen(), "gameselection");
+}
+
 TEST_F(Hosting, OnlyTheFirstTryOfAVisitWarnsOfASlowConnection) {
     setToml("http.stall_seconds", "40");
     server();
