@@ -1,5 +1,8 @@
 #include "shell/news/promotion.h"
 
+#include <cmath>
+#include <optional>
+
 #include "shell/news/remote_file.h"
 
 namespace brindlecove {
@@ -13,8 +16,10 @@ int slotBeside(int slot) {
     return slot == 1 ? 2 : slot - 1;
 }
 
-double setNumber(const std::string& text) {
-    return text.empty() ? 0 : Value(text).toNumber();
+/// Empty reads as 0, and text that is no number as nothing.
+std::optional<double> setNumber(const std::string& text) {
+    const double number = text.empty() ? 0 : Value(text).toNumber();
+    return std::isnan(number) ? std::nullopt : std::optional(number);
 }
 
 }  // namespace
@@ -43,8 +48,11 @@ void Promotion::PromoteXML_Complete(const XmlFile& file) {
     if (promotesThisGame()) return;
     PromoURL_ = ofSlot("NewLink");
 
-    const std::string ChangeID = file.attribute("Changed", "id");
-    const bool outdated = setNumber(save_.get(key::CurChange)) < setNumber(ChangeID);
+    const std::string announced = file.attribute("Changed", "id");
+    const std::optional<double> number = setNumber(announced);
+    const bool outdated = number && setNumber(save_.get(key::CurChange)).value_or(0) < *number;
+    // Stored, a set number that is no number would never be outdated again, so the stored one is kept.
+    const std::string ChangeID = number ? announced : std::string(save_.get(key::CurChange));
     if (!outdated || !device_.files.exists(cacheFile())) return load_Promotion(ChangeID);
     device_.files.remove(owner_, cacheFile(), [this, ChangeID](bool removed) {
         if (removed) load_Promotion(ChangeID);

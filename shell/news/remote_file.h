@@ -1,6 +1,7 @@
 // The small files through which the maker announces things. Whatever goes wrong with one, it is simply not heard of.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,12 +17,16 @@ inline std::string uncached(const Stage& stage, const std::string& address) {
     return address.empty() ? "" : address + '?' + std::to_string(sinceStart.count());
 }
 
+/// They are a few lines long. A larger one is refused as it arrives, so that it is never held or parsed whole.
+inline constexpr std::int64_t announcementBytes = 64 * 1024;
+
 inline void fetchXml(const Device& device, Owner& owner, const std::string& address,
                      std::function<void(const XmlFile&)> read) {
     const auto parse = [read = std::move(read)](const std::string& body) {
         if (const auto file = XmlFile::parse(body)) read(*file);
     };
-    device.http.get(owner, {.address = uncached(device.stage, address), .onComplete = parse});
+    device.http.get(owner,
+                    {.address = uncached(device.stage, address), .maxBytes = announcementBytes, .onComplete = parse});
 }
 
 }  // namespace brindlecove

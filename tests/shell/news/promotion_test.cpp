@@ -16,7 +16,7 @@ protected:
     Promotions() {
         useServer(server().address());
         server().serve(modulePath, sign("NewReleasePromo", module));
-        announce(2);
+        announce("2");
     }
 
     void useServer(const std::string& address) {
@@ -25,7 +25,8 @@ protected:
         set("servers.promotion_module", joinAddress(address, modulePath));
     }
     /// Slot N leads to `link` followed by N, and promotes this very game if N is in `ownSlots`.
-    void announce(int setNumber, const std::string& link = "https://example.com/", std::string_view ownSlots = "") {
+    static std::string announcement(const std::string& setNumber, const std::string& link = "https://example.com/",
+                                    std::string_view ownSlots = "") {
         std::string links;
         std::string products;
         for (const char slot : {'1', '2', '3', '4'}) {
@@ -33,8 +34,11 @@ protected:
             links += attribute + link + slot + "'";
             products += attribute + (ownSlots.find(slot) == std::string::npos ? "other'" : "brindlecove'");
         }
-        server().serve(filePath, "<a><NewLink" + links + "/><PromoID" + products + "/><Changed id='" +
-                                     std::to_string(setNumber) + "'/></a>");
+        return "<a><NewLink" + links + "/><PromoID" + products + "/><Changed id='" + setNumber + "'/></a>";
+    }
+    void announce(const std::string& setNumber, const std::string& link = "https://example.com/",
+                  std::string_view ownSlots = "") {
+        server().serve(filePath, announcement(setNumber, link, ownSlots));
     }
     /// The slot that a new run shows; 0 for none.
     int run() {
@@ -107,19 +111,50 @@ TEST_F(Promotions, TheModuleIsDownloadedAgainOnlyForANewerSet) {
     EXPECT_TRUE(first != 0 && second != 0 && first != second) << first << second;
     EXPECT_EQ(downloads(), 1);
 
-    announce(10);
+    announce("10");
     EXPECT_NE(run(), 0);
     EXPECT_EQ(downloads(), 2);
     EXPECT_EQ(saved()->get("CurChange"), Value("10"));
 }
 
+TEST_F(Promotions, ASetNumberThatIsNoNumberLeavesTheStoredOneAndLaterSetsStillRenew) {
+    EXPECT_NE(run(), 0);
+    for (const char* odd : {"soon", "2.0.1", "0x10"}) {
+        announce(odd);
+        EXPECT_NE(run(), 0) << odd;
+        EXPECT_EQ(saved()->get("CurChange"), Value("2")) << odd;
+    }
+    EXPECT_EQ(downloads(), 1);
+
+    announce("3");
+    EXPECT_NE(run(), 0);
+    EXPECT_EQ(downloads(), 2);
+    EXPECT_EQ(saved()->get("CurChange"), Value("3"));
+}
+
+TEST_F(Promotions, AnAnnouncementTooLargeForAFewLinesIsNotHeard) {
+    const std::string padding(40 << 20, ' ');
+    server().serve(filePath, announcement("5").insert(3, padding));
+    server().serve("/Brindlecove.xml", "<version>" + padding + "<New id='99.5'/></version>");
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_EQ(run(), 0);
+        wait(1s);
+        EXPECT_FALSE(shown("updateNotice"));
+        toLevelList();
+        click("btn_Hme");
+    }
+    EXPECT_EQ(downloads(), 0);
+    EXPECT_NE(saved()->get("CurChange"), Value("5"));
+    EXPECT_NE(saved()->get("IsUpdateClicked"), Value(true));
+}
+
 TEST_F(Promotions, TheGameNeverPromotesItself) {
-    announce(2, "https://example.com/", "13");
+    announce("2", "https://example.com/", "13");
     for (options.seed = 1; options.seed <= 4; ++options.seed) {
         const int slot = run();
         EXPECT_TRUE(slot == 2 || slot == 4) << slot;
     }
-    announce(2, "https://example.com/", "1234");
+    announce("2", "https://example.com/", "1234");
     EXPECT_EQ(run(), 0);
 }
 
@@ -141,7 +176,7 @@ TEST_F(Promotions, AModuleThatFailsItsCheckIsNotKept) {
 
 TEST_F(Promotions, OnlyWebLinksAreOpened) {
     for (const char* link : {"file:///etc/passwd", "market://x", "mailto:x", "--help"}) {
-        announce(2, link);
+        announce("2", link);
         run();
         EXPECT_EQ(follow("newRelease"), Addresses{}) << link;
     }
