@@ -102,7 +102,7 @@ void SceneObject::offer(const Offer& offer) {
     if (play_.holds(offer.item.taken)) return target.setVisible(false);
     if (!played_) return;
     target.setHand(true);
-    target.on(Event::Click, [this, &target, &offer] {
+    target.on(offer.on, [this, &target, &offer] {
         target.setVisible(false);
         play_.clickFunction(offer.item, offer.replaces);
     });

@@ -16,6 +16,7 @@ struct Offer {
     std::string_view target;  ///< empty for the object itself
     Item item;
     Items replaces;  ///< leave the inventory as it lands
+    Event on = Event::Click;  ///< what takes it
 };
 
 struct Cue {

@@ -35,6 +35,12 @@ Opener clicked(std::string_view button, Flag opened, Opening opening = {}) {
     return opener;
 }
 
+/// What a lock or an opener reveals is taken on the press, as the lock itself answers it; items that lie about
+/// openly are taken on the click.
+Offer handedOver(std::string_view target, const Item& item) {
+    return {.target = target, .item = item, .on = Event::Press};
+}
+
 /// The usual opening of a number lock: its door swings, and there is one item behind it.
 Opening lockDoor(int unlockFrame, std::string_view hint, Offer inside, int soundFrame = 3) {
     return {.delay = lockDelay,
@@ -57,30 +63,33 @@ std::vector<ObjectRules> driveway() {
          .steps = {Reveal{.seen = anim_over1, .opening = {.last = 142, .unlockFrame = 141}},
                    StatePicture{.when = key_hitted2}}},
         inView("zoom1", "mailbox",
-               clicked("door", door_click, {.sound = "copen", .unlockFrame = 5, .gives = {{"pt1", letter}}})),
+               clicked("door", door_click, {.sound = "copen", .unlockFrame = 5, .gives = {handedOver("pt1", letter)}})),
         inView("zoom2", "keySafe",
                DialLock{.answer = {5, 3, 4},
                         .on = Event::Press,
                         .needs = clue_seen1,
                         .solved = puzzlesolved1,
                         .takes = {bankCard},
-                        .opening = lockDoor(7, "hint13", {"pt3", carKey})}),
-        inView("zoom3", "carBoot",
-               DropTarget{.item = carKey,
-                          .hitArea = "khit",
-                          .used = key_hitted1,
-                          .opening = {.sound = "copen", .soundFrame = 19, .unlockFrame = 26, .gives = {{"pt4", rod}}}}),
+                        .opening = lockDoor(7, "hint13", handedOver("pt3", carKey))}),
+        inView(
+            "zoom3", "carBoot",
+            DropTarget{
+                .item = carKey,
+                .hitArea = "khit",
+                .used = key_hitted1,
+                .opening = {.sound = "copen", .soundFrame = 19, .unlockFrame = 26, .gives = {handedOver("pt4", rod)}}}),
         inView("zoom4", "snaggedKey",
                DropTarget{.item = rod,
                           .hitArea = "rhit",
                           .used = rod_hitted,
-                          .opening = {.unlockFrame = 37, .hides = {"hint1"}, .gives = {{"pt5", houseKey}}}}),
+                          .opening = {.unlockFrame = 37, .hides = {"hint1"}, .gives = {handedOver("pt5", houseKey)}}}),
         inView("zoom5", "frontDoor",
                DropTarget{.item = houseKey,
                           .hitArea = "khit",
                           .used = key_hitted2,
                           .opening = {.sound = "door_open", .soundFrame = 18, .unlockFrame = 25}}),
-        inView("zoom17", "dog", pushed("pot", dog_hitted, {.unlockFrame = 8, .gives = {{"pt17", heartWhistle}}})),
+        inView("zoom17", "dog",
+               pushed("pot", dog_hitted, {.unlockFrame = 8, .gives = {handedOver("pt17", heartWhistle)}})),
     };
 }
 
@@ -95,7 +104,8 @@ std::vector<ObjectRules> partyRoom() {
         inView("zoom22", "zigzagCracker", pickUp(zigzagCracker)),
         inView("zoom23", "flowerVase", clicked("vase", vase_click, {.sound = "slide", .unlockFrame = 11})),
         inView("zoom23", "flowerPot",
-               pushed("pot", pot_click, {.sound = "slide", .unlockFrame = 11, .gives = {{"pt23", checkedCracker}}})),
+               pushed("pot", pot_click,
+                      {.sound = "slide", .unlockFrame = 11, .gives = {handedOver("pt23", checkedCracker)}})),
         inView("main2", "playroomDoor", pushed("door2", door2_click, {.sound = "door_open", .unlockFrame = 8})),
         inView("zoom16", "playroomDoorClose", pushed("door2", door2_click, {.unlockFrame = 21})),
 
@@ -105,20 +115,20 @@ std::vector<ObjectRules> partyRoom() {
                         .needs = clue_seen2,
                         .solved = puzzlesolved2,
                         .takes = {cakePiece},
-                        .opening = lockDoor(7, "hint6", {"pt9", crownCard})}),
+                        .opening = lockDoor(7, "hint6", handedOver("pt9", crownCard))}),
         inView("zoom10", "trainChest",
                DialLock{.answer = {6, 7, 3},
                         .on = Event::Press,
                         .needs = clue_seen4,
                         .solved = puzzlesolved4,
-                        .opening = lockDoor(6, "hint7", {"pt13", flowerCard})}),
+                        .opening = lockDoor(6, "hint7", handedOver("pt13", flowerCard))}),
         inView("zoom26", "piano",
                DialLock{.answer = {3, 2, 4, 1},
                         .on = Event::Press,
                         .needs = whistlesBlown(),
                         .solved = puzzlesolved9,
                         .takes = whistles(),
-                        .opening = lockDoor(6, "hint11", {"pt26", moonPaper})}),
+                        .opening = lockDoor(6, "hint11", handedOver("pt26", moonPaper))}),
         inView("zoom25", "tileBoard",
                DialLock{.answer = {2, 4, 3, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2},
                         .on = Event::Press,
@@ -127,7 +137,7 @@ std::vector<ObjectRules> partyRoom() {
                         .opening = {.delay = lockDelay,
                                     .unlockFrame = 10,
                                     .hides = {"hint14", "skip2", "video2"},
-                                    .gives = {{"pt25", moonWhistle}}}}),
+                                    .gives = {handedOver("pt25", moonWhistle)}}}),
         inView("zoom19", "starCupboard",
                SequenceLock{.buttons = lamps,
                             .code = lamps,
@@ -139,13 +149,15 @@ std::vector<ObjectRules> partyRoom() {
                                         .sound = "slide",
                                         .unlockFrame = 10,
                                         .hides = {"hint4"},
-                                        .gives = {{"pt19", starWhistle}}}}),
-        inView(
-            "zoom15", "sprayCabinet",
-            DropTarget{.item = heartKey,
-                       .hitArea = "khit",
-                       .used = key_hitted3,
-                       .opening = {.sound = "copen", .soundFrame = 16, .unlockFrame = 20, .gives = {{"pt15", spray}}}}),
+                                        .gives = {handedOver("pt19", starWhistle)}}}),
+        inView("zoom15", "sprayCabinet",
+               DropTarget{.item = heartKey,
+                          .hitArea = "khit",
+                          .used = key_hitted3,
+                          .opening = {.sound = "copen",
+                                      .soundFrame = 16,
+                                      .unlockFrame = 20,
+                                      .gives = {handedOver("pt15", spray)}}}),
     };
 }
 
@@ -157,14 +169,14 @@ std::vector<ObjectRules> playroom() {
                         .on = Event::Press,
                         .needs = clue_seen3,
                         .solved = puzzlesolved3,
-                        .opening = lockDoor(6, "hint8", {"pt12", mainCard}, 2)}),
+                        .opening = lockDoor(6, "hint8", handedOver("pt12", mainCard), 2)}),
         inView("zoom14", "postBox",
                DialLock{.answer = {6, 7, 4},
                         .on = Event::Press,
                         .needs = cardsRead(),
                         .solved = puzzlesolved5,
                         .takes = {crownCard, fishCard, flowerCard, mainCard},
-                        .opening = lockDoor(7, "hint9", {"pt14", heartKey})}),
+                        .opening = lockDoor(7, "hint9", handedOver("pt14", heartKey))}),
         inView("zoom24", "crackerLocker",
                DialLock{.answer = {1, 3, 2, 4},
                         .on = Event::Press,
@@ -175,7 +187,7 @@ std::vector<ObjectRules> playroom() {
                                     .sound = "slide",
                                     .unlockFrame = 8,
                                     .hides = {"hint10"},
-                                    .gives = {{"pt24", boltWhistle}}}}),
+                                    .gives = {handedOver("pt24", boltWhistle)}}}),
 
         // The way back from the lit theatre passes the wall switch, so the clue counts even if the light is put out.
         {.object = "wallSwitch",
@@ -190,7 +202,7 @@ std::vector<ObjectRules> playroom() {
                         .on = Event::Press,
                         .needs = theatreSeen(),
                         .solved = puzzlesolved10,
-                        .opening = lockDoor(6, "hint12", {"pt27", sunPaper})}),
+                        .opening = lockDoor(6, "hint12", handedOver("pt27", sunPaper))}),
 
         inView("zoom30", "swapBoards",
                SwapBoards{.boards = {{"M", "m", piece_seen1, success1, sunPaper},
@@ -200,7 +212,7 @@ std::vector<ObjectRules> playroom() {
                                       .soundFrame = 3,
                                       .unlockFrame = 8,
                                       .hides = {"hint5", "skip", "video1"},
-                                      .gives = {{"pt28", rocketKey}}}}),
+                                      .gives = {handedOver("pt28", rocketKey)}}}),
         inView("zoom31", "bedroomDoor",
                DropTarget{.item = rocketKey,
                           .hitArea = "khit",
@@ -223,15 +235,19 @@ std::vector<ObjectRules> bedroom() {
 
 std::vector<ObjectRules> innerViews() {
     return {
-        inView("iner1", "envelope", clicked("letter", letter_click, {.unlockFrame = 30, .gives = {{"pt2", bankCard}}})),
+        inView("iner1", "envelope",
+               clicked("letter", letter_click, {.unlockFrame = 30, .gives = {handedOver("pt2", bankCard)}})),
         inView("iner2", "bankCard", clicked("card", card_click, {.then = {set(clue_seen1)}})),
         inView("iner3", "wholeCake",
-               DropTarget{
-                   .item = knife,
-                   .hitArea = "khit",
-                   .used = knife_hitted,
-                   .opening = {.unlockFrame = 40, .hides = {"hint2"}, .hideFrame = 41, .gives = {{"pt8", cakePiece}}}}),
-        inView("iner5", "wrappedGift", clicked("gift", gift_click, {.unlockFrame = 14, .gives = {{"pt11", fishCard}}})),
+               DropTarget{.item = knife,
+                          .hitArea = "khit",
+                          .used = knife_hitted,
+                          .opening = {.unlockFrame = 40,
+                                      .hides = {"hint2"},
+                                      .hideFrame = 41,
+                                      .gives = {handedOver("pt8", cakePiece)}}}),
+        inView("iner5", "wrappedGift",
+               clicked("gift", gift_click, {.unlockFrame = 14, .gives = {handedOver("pt11", fishCard)}})),
         inView("iner7", "mainCard", clicked("greet", greet_click, {.unlockFrame = 9, .then = {set(clue5)}})),
         inView("iner8", "starToggle", StarToggle{.clueFrame = 4, .seen = clue_seen6}),
 

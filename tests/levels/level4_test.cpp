@@ -242,6 +242,37 @@ TEST_F(Level4, ItsPuzzlesSwitchesAndOpenersAnswerThePressItselfNotTheRelease) {
     }
 }
 
+TEST_F(Level4, WhatLocksAndOpenersHandOverIsTakenOnThePressAndAStandAloneItemOnTheClick) {
+    struct PickUp {
+        std::string reached, room;
+        std::vector<Walkthrough::Move> moves;
+        std::string target;
+        bool onPress = true;
+    };
+    const std::vector<PickUp> pickUps{
+        {"door_click", "main1", {{"zoom1"}}, "pt1"},
+        {"letter_click", "main1", {{"item", "1"}}, "pt2"},
+        {"puzzlesolved1", "main1", {{"zoom2"}}, "pt3"},
+        {"key_hitted1", "main1", {{"zoom3"}}, "pt4"},
+        {"whistle_taken1", "main2", {{"zoom6"}}, "pt6", false},
+        {"puzzlesolved6", "main2", {{"zoom19"}}, "pt19"},
+        {"puzzlesolved8", "main2", {{"zoom25"}}, "pt25"},
+        {"success2", "main3", {{"zoom30"}}, "pt28"},
+    };
+    playLevel(4);
+    for (const PickUp& pickUp : pickUps) {
+        player.playUntil(pickUp.reached);
+        player.goTo(pickUp.room);
+        make(pickUp.moves);
+        game().press(pickUp.target);
+        EXPECT_EQ(shown(pickUp.target), !pickUp.onPress) << pickUp.target;
+        game().release();
+        EXPECT_FALSE(shown(pickUp.target)) << pickUp.target;
+        player.rest();
+        if (view().starts_with("iner")) make({{"closeBtn"}});
+    }
+}
+
 TEST_F(Level4, TheLinkButtonsSendTheGamesLinkAsOneValue) {
     set("share.game_url", "https://g.example/?a=1&b=2");
     set("share.game_name", "Cove & Co");
