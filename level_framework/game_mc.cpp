@@ -97,7 +97,8 @@ void GameMc::gameviewfun() {
 
 void GameMc::startgame() {
     clip_["btnMute"].show(Mc_root_->effectsoundoff() ? SoundOn : Muted);
-    if (!progress_.saved()) clip_["timeText"].setText("0:0");
+    // A continued game shows its time at once, not a blank until the first tick.
+    clip_["timeText"].setText(progress_.saved() ? timerText(progress_.timeCount()) : "0:0");
     resumePlay();
     play_->start();
 }

@@ -43,6 +43,12 @@ TEST_F(Framework, OneTimerRunsWhateverIsPressedTwiceOrPaused) {
     EXPECT_EQ(text("timeText"), "00:05");
 }
 
+TEST_F(Framework, AContinuedGameShowsItsTimeAtOnce) {
+    writeSave(R"({"Game1": {"saved": "saved", "timeCount": 125}})", "File1to20.conf");
+    playLevel(1);
+    EXPECT_EQ(text("timeText"), "02:05");
+}
+
 TEST_F(Framework, ThePlayersOwnPauseOutlastsTheShells) {
     resumeWith(R"("timeCount": 125)");
     click("pausebut");
