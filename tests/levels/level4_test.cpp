@@ -242,6 +242,26 @@ TEST_F(Level4, ItsPuzzlesSwitchesAndOpenersAnswerThePressItselfNotTheRelease) {
     }
 }
 
+TEST_F(Level4, ATapAnywhereOnAThingOpensItsCloseUp) {
+    struct Case {
+        const char* room;
+        const char* point;
+        const char* closeUp;
+    };
+    const Case cases[] = {
+        {"main1", "300,290", "zoom3"},  // the parcels on the car's roof
+        {"main2", "270,120", "zoom23"}, // the window, high above its sill
+        {"main2", "500,370", "zoom26"}, // the piano's body, off its dial panel
+    };
+    reach("key_hitted2", "main1");
+    for (const Case& each : cases) {
+        player.goTo(each.room);
+        click(each.point);
+        player.rest();
+        EXPECT_EQ(view(), each.closeUp) << each.room << " at " << each.point;
+    }
+}
+
 TEST_F(Level4, TheLinkButtonsSendTheGamesLinkAsOneValue) {
     set("share.game_url", "https://g.example/?a=1&b=2");
     set("share.game_name", "Cove & Co");
