@@ -262,6 +262,13 @@ TEST_F(Level4, ATapAnywhereOnAThingOpensItsCloseUp) {
     }
 }
 
+TEST_F(Level4, TheCrackerPeepingFromBehindThePotIsOutOfReachUntilThePotIsPushed) {
+    reach("fire_taken3", "main2", {{"zoom23"}});
+    EXPECT_FALSE(exists("pt23") && reachable("pt23"));
+    make({{"pot"}});
+    EXPECT_TRUE(reachable("pt23"));
+}
+
 TEST_F(Level4, TheLinkButtonsSendTheGamesLinkAsOneValue) {
     set("share.game_url", "https://g.example/?a=1&b=2");
     set("share.game_name", "Cove & Co");
