@@ -249,9 +249,9 @@ TEST_F(Level4, ATapAnywhereOnAThingOpensItsCloseUp) {
         const char* closeUp;
     };
     const Case cases[] = {
-        {"main1", "300,290", "zoom3"},  // the parcels on the car's roof
-        {"main2", "270,120", "zoom23"}, // the window, high above its sill
-        {"main2", "500,370", "zoom26"}, // the piano's body, off its dial panel
+        {"main1", "300,290", "zoom3"},   // the parcels on the car's roof
+        {"main2", "270,120", "zoom23"},  // the window, high above its sill
+        {"main2", "500,370", "zoom26"},  // the piano's body, off its dial panel
     };
     reach("key_hitted2", "main1");
     for (const Case& each : cases) {
@@ -276,9 +276,9 @@ TEST_F(Level4, WhatTakesPressesKeepsClearOfTheShellsButtonsAndPanels) {
         const char* views;  ///< the views that have it, by the start of their names
     };
     const Fixed fixed[] = {
-        {"the back arrow", {390, 480, 60, 60}, "zoom"},  {"the close cross", {780, 6, 52, 52}, "iner"},
-        {"the top bar", {0, 0, 350, 60}, ""},            {"the top buttons", {532, 6, 214, 52}, ""},
-        {"the left buttons", {8, 352, 60, 180}, ""},     {"the inventory", {838, 0, 122, 540}, ""},
+        {"the back arrow", {390, 480, 60, 60}, "zoom"}, {"the close cross", {780, 6, 52, 52}, "iner"},
+        {"the top bar", {0, 0, 350, 60}, ""},           {"the top buttons", {532, 6, 214, 52}, ""},
+        {"the left buttons", {8, 352, 60, 180}, ""},    {"the inventory", {838, 0, 122, 540}, ""},
         {"the item's name", {480, 494, 374, 36}, ""},
     };
     const auto isTheShells = [](const Target& target) {
@@ -286,7 +286,8 @@ TEST_F(Level4, WhatTakesPressesKeepsClearOfTheShellsButtonsAndPanels) {
         for (const char* own : {"gameMc", "downbtn", "closeBtn", "pausebut", "btnMute", "timeText", "txtCoins"})
             if (name == own) return true;
         return name.starts_with("hint") || name.starts_with("skip") || name.starts_with("video") ||
-               target.path.find("mcContent") != std::string::npos || target.path.find("mcScrollbar") != std::string::npos;
+               target.path.find("mcContent") != std::string::npos ||
+               target.path.find("mcScrollbar") != std::string::npos;
     };
     std::vector<std::string> faults;
     const auto look = [&] {
@@ -311,7 +312,7 @@ TEST_F(Level4, WhatTakesPressesKeepsClearOfTheShellsButtonsAndPanels) {
         look();
         std::vector<std::string> closeUps;
         for (const Target& target : game().targets())
-            if (const auto dot = target.path.rfind(".zoom"); dot != std::string::npos) closeUps.push_back(target.path);
+            if (target.path.find(".zoom") != std::string::npos) closeUps.push_back(target.path);
         for (const std::string& closeUp : closeUps) {
             player.goTo(room);
             player.make({closeUp});
