@@ -273,6 +273,86 @@ TEST_F(Level4, WhatLocksAndOpenersHandOverIsTakenOnThePressAndAStandAloneItemOnT
     }
 }
 
+TEST_F(Level4, ATapAnywhereOnAThingOpensItsCloseUp) {
+    struct Case {
+        const char* room;
+        const char* point;
+        const char* closeUp;
+    };
+    const Case cases[] = {
+        {"main1", "300,290", "zoom3"},   // the parcels on the car's roof
+        {"main2", "270,120", "zoom23"},  // the window, high above its sill
+        {"main2", "500,370", "zoom26"},  // the piano's body, off its dial panel
+    };
+    reach("key_hitted2", "main1");
+    for (const Case& each : cases) {
+        player.goTo(each.room);
+        click(each.point);
+        player.rest();
+        EXPECT_EQ(view(), each.closeUp) << each.room << " at " << each.point;
+    }
+}
+
+TEST_F(Level4, TheCrackerPeepingFromBehindThePotIsOutOfReachUntilThePotIsPushed) {
+    reach("fire_taken3", "main2", {{"zoom23"}});
+    EXPECT_FALSE(exists("pt23") && reachable("pt23"));
+    make({{"pot"}});
+    EXPECT_TRUE(reachable("pt23"));
+}
+
+TEST_F(Level4, WhatTakesPressesKeepsClearOfTheShellsButtonsAndPanels) {
+    struct Fixed {
+        const char* what;
+        Rect area;
+        const char* views;  ///< the views that have it, by the start of their names
+    };
+    const Fixed fixed[] = {
+        {"the back arrow", {390, 480, 60, 60}, "zoom"}, {"the close cross", {780, 6, 52, 52}, "iner"},
+        {"the top bar", {0, 0, 350, 60}, ""},           {"the top buttons", {532, 6, 214, 52}, ""},
+        {"the left buttons", {8, 352, 60, 180}, ""},    {"the inventory", {838, 0, 122, 540}, ""},
+        {"the item's name", {480, 494, 374, 36}, ""},
+    };
+    const auto isTheShells = [](const Target& target) {
+        const std::string name = target.path.substr(target.path.rfind('.') + 1);
+        for (const char* own : {"gameMc", "downbtn", "closeBtn", "pausebut", "btnMute", "timeText", "txtCoins"})
+            if (name == own) return true;
+        return name.starts_with("hint") || name.starts_with("skip") || name.starts_with("video") ||
+               target.path.find("mcContent") != std::string::npos ||
+               target.path.find("mcScrollbar") != std::string::npos;
+    };
+    std::vector<std::string> faults;
+    const auto look = [&] {
+        if (player.finished()) return;
+        for (const Target& target : game().targets()) {
+            if (!target.innermost || isTheShells(target)) continue;
+            for (const Fixed& part : fixed)
+                if (view().starts_with(part.views) && target.area.overlaps(part.area))
+                    faults.push_back(view() + ": " + target.path + " lies under " + part.what);
+        }
+    };
+
+    // Each step leaves its view with what it opened; then every close-up is seen again at the end.
+    playLevel(4);
+    player.rest();
+    while (!flag("finalkey_hitted")) {
+        player.playStep();
+        look();
+    }
+    for (const char* room : {"main1", "main2", "main3"}) {
+        player.goTo(room);
+        look();
+        std::vector<std::string> closeUps;
+        for (const Target& target : game().targets())
+            if (target.path.find(".zoom") != std::string::npos) closeUps.push_back(target.path);
+        for (const std::string& closeUp : closeUps) {
+            player.goTo(room);
+            player.make({closeUp});
+            look();
+        }
+    }
+    EXPECT_EQ(faults, Texts{});
+}
+
 TEST_F(Level4, TheLinkButtonsSendTheGamesLinkAsOneValue) {
     set("share.game_url", "https://g.example/?a=1&b=2");
     set("share.game_name", "Cove & Co");
