@@ -213,21 +213,29 @@ TEST_F(Level4, TheArrivalPlaysOnceAndTheBoyEndsTheGameEvenIfHisSceneIsCutShort) 
     EXPECT_EQ(view(), "cong");
 }
 
-TEST_F(Level4, ItsPuzzlesSwitchesAndOpenersAnswerThePressItselfNotTheRelease) {
+TEST_F(Level4, ItsPuzzlesSwitchesOpenersAndWhatTheyHandOverAnswerThePressItselfNotTheRelease) {
     struct Press {
         std::string reached, room;
         std::vector<Walkthrough::Move> moves;
         std::string part;
         std::function<bool()> answered;
     };
+    const auto taken = [this](const std::string& target) { return [this, target] { return !shown(target); }; };
     const std::vector<Press> presses{
         {"anim_over1", "main1", {{"zoom1"}}, "door", [this] { return flag("door_click"); }},
-        {"anim_over1", "main1", {{"zoom2"}}, "N1", [this] { return frame("N1") == 2; }},
+        {"door_click", "main1", {{"zoom1"}}, "pt1", taken("pt1")},
+        {"letter_click", "main1", {{"item", "1"}}, "pt2", taken("pt2")},
+        {"letter_click", "main1", {{"zoom2"}}, "N1", [this] { return frame("N1") == 2; }},
+        {"puzzlesolved1", "main1", {{"zoom2"}}, "pt3", taken("pt3")},
+        {"key_hitted1", "main1", {{"zoom3"}}, "pt4", taken("pt4")},
         {"key_hitted2", "main2", {{"zoom25"}}, "N1", [this] { return frame("N1") == 2; }},
         {"key_hitted2", "main2", {{"zoom19"}}, "S1", [this] { return frame("S1") == 2; }},
         {"key_hitted2", "main3", {{"zoom27"}}, "wallSwitch.swi1", [this] { return flag("swi1_click"); }},
         {"star_taken", "main2", {{"item", "18"}}, "star", [this] { return frame("star") == 2; }},
+        {"puzzlesolved6", "main2", {{"zoom19"}}, "pt19", taken("pt19")},
+        {"puzzlesolved8", "main2", {{"zoom25"}}, "pt25", taken("pt25")},
         {"piece_taken2", "main3", {{"zoom30"}}, "M1", [this] { return frame("M1.m") == 2; }},
+        {"success2", "main3", {{"zoom30"}}, "pt28", taken("pt28")},
     };
     playLevel(4);
     for (const Press& press : presses) {
@@ -242,35 +250,12 @@ TEST_F(Level4, ItsPuzzlesSwitchesAndOpenersAnswerThePressItselfNotTheRelease) {
     }
 }
 
-TEST_F(Level4, WhatLocksAndOpenersHandOverIsTakenOnThePressAndAStandAloneItemOnTheClick) {
-    struct PickUp {
-        std::string reached, room;
-        std::vector<Walkthrough::Move> moves;
-        std::string target;
-        bool onPress = true;
-    };
-    const std::vector<PickUp> pickUps{
-        {"door_click", "main1", {{"zoom1"}}, "pt1"},
-        {"letter_click", "main1", {{"item", "1"}}, "pt2"},
-        {"puzzlesolved1", "main1", {{"zoom2"}}, "pt3"},
-        {"key_hitted1", "main1", {{"zoom3"}}, "pt4"},
-        {"whistle_taken1", "main2", {{"zoom6"}}, "pt6", false},
-        {"puzzlesolved6", "main2", {{"zoom19"}}, "pt19"},
-        {"puzzlesolved8", "main2", {{"zoom25"}}, "pt25"},
-        {"success2", "main3", {{"zoom30"}}, "pt28"},
-    };
-    playLevel(4);
-    for (const PickUp& pickUp : pickUps) {
-        player.playUntil(pickUp.reached);
-        player.goTo(pickUp.room);
-        make(pickUp.moves);
-        game().press(pickUp.target);
-        EXPECT_EQ(shown(pickUp.target), !pickUp.onPress) << pickUp.target;
-        game().release();
-        EXPECT_FALSE(shown(pickUp.target)) << pickUp.target;
-        player.rest();
-        if (view().starts_with("iner")) make({{"closeBtn"}});
-    }
+TEST_F(Level4, AnItemThatLiesOpenlyIsTakenOnTheClick) {
+    reach("whistle_taken1", "main2", {{"zoom6"}});
+    game().press("pt6");
+    EXPECT_TRUE(shown("pt6"));
+    game().release();
+    EXPECT_FALSE(shown("pt6"));
 }
 
 TEST_F(Level4, ATapAnywhereOnAThingOpensItsCloseUp) {

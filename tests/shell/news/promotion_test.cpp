@@ -50,6 +50,13 @@ protected:
         return std::ranges::count_if(server().requests(),
                                      [](const auto& path) { return path.starts_with(modulePath); });
     }
+    /// A newer set is announced: the next run downloads the module again and stores the set.
+    void expectRenewalBy(const std::string& setNumber, long downloadsSoFar) {
+        announce(setNumber);
+        EXPECT_NE(run(), 0);
+        EXPECT_EQ(downloads(), downloadsSoFar + 1);
+        EXPECT_EQ(saved()->get("CurChange"), Value(setNumber));
+    }
     Addresses follow(std::string_view button) {
         click(button);
         click("yes_btn");
@@ -110,11 +117,7 @@ TEST_F(Promotions, TheModuleIsDownloadedAgainOnlyForANewerSet) {
     const int second = run();
     EXPECT_TRUE(first != 0 && second != 0 && first != second) << first << second;
     EXPECT_EQ(downloads(), 1);
-
-    announce("10");
-    EXPECT_NE(run(), 0);
-    EXPECT_EQ(downloads(), 2);
-    EXPECT_EQ(saved()->get("CurChange"), Value("10"));
+    expectRenewalBy("10", 1);
 }
 
 TEST_F(Promotions, ASetNumberThatIsNoNumberLeavesTheStoredOneAndLaterSetsStillRenew) {
@@ -125,11 +128,7 @@ TEST_F(Promotions, ASetNumberThatIsNoNumberLeavesTheStoredOneAndLaterSetsStillRe
         EXPECT_EQ(saved()->get("CurChange"), Value("2")) << odd;
     }
     EXPECT_EQ(downloads(), 1);
-
-    announce("3");
-    EXPECT_NE(run(), 0);
-    EXPECT_EQ(downloads(), 2);
-    EXPECT_EQ(saved()->get("CurChange"), Value("3"));
+    expectRenewalBy("3", 1);
 }
 
 TEST_F(Promotions, AnAnnouncementTooLargeForAFewLinesIsNotHeard) {
