@@ -15,7 +15,7 @@ class SceneObject;
 struct Offer {
     std::string_view target;  ///< empty for the object itself
     Item item;
-    Items replaces;  ///< leave the inventory as it lands
+    Items replaces;           ///< leave the inventory as it lands
     Event on = Event::Click;  ///< what takes it
 };
 
