@@ -129,6 +129,7 @@ TEST_F(Hosting, ADownloadThatCrawlsFailsAndLevelsLeadsBack) {
     // Without a floor on the speed this would go on for days, so the game's time is not tied to the download's.
     const auto giveUp = std::chrono::steady_clock::now() + 20s;
     while (!shown("txtInfo1") && std::chrono::steady_clock::now() < giveUp) game().outpace(100ms);
+    ASSERT_TRUE(shown("txtInfo1")) << "the download still crawls on";
     expectFailure();
     click("Homebtn");
     EXPECT_EQ(screen(), "gameselection");
