@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/record.h"
 
@@ -17,6 +18,8 @@ struct Flag {
 
     std::string_view name;
 };
+
+using Flags = std::vector<Flag>;
 
 class Progress {
 public:

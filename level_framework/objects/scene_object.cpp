@@ -47,10 +47,19 @@ void SceneObject::scriptOpening(std::size_t step) {
     for (const Cue& cue : opening.cues) at(cue.frame, [&] { run(cue.effects, play_, clip_); });
     at(lastFrameOf(step), [this, step] {
         clip_.stop();
-        play_.set(setAtEnd_);
+        record(openingOf(step));
         showEndState(step, false);
         fun();
     });
+}
+
+void SceneObject::onRemoved() {
+    if (state_ == State::Opening) record(openingOf(stepsDone_));
+}
+
+void SceneObject::record(const Opening& opening) {
+    play_.set(std::exchange(setAtEnd_, {}));
+    for (const Flag flag : opening.sets) play_.set(flag);
 }
 
 void SceneObject::updateLook() {
@@ -94,7 +103,10 @@ void SceneObject::showEndState(std::size_t step, bool jump) {
     }
     if (!emptied) std::ranges::for_each(opening.gives, [this](const Offer& each) { offer(each); });
     hideButtons(opening);
-    if (played_) run(opening.then, play_, clip_);
+    if (!played_) return;
+    // As at its arrival, for a game saved by a version that lost them when the view was left.
+    if (jump) record(opening);
+    run(opening.then, play_, clip_);
 }
 
 void SceneObject::offer(const Offer& offer) {

@@ -24,6 +24,9 @@ public:
 
     const ObjectRules& rules() const { return rules_; }
 
+    /// Left in the middle of an opening, it still records what the end would.
+    void onRemoved() override;
+
     // --- For the step that is armed ---
 
     Play& play() const { return play_; }
@@ -53,6 +56,7 @@ private:
     void playOpening(std::size_t step);
     /// With `jump` it goes there at once; else the opening has just arrived.
     void showEndState(std::size_t step, bool jump);
+    void record(const Opening& opening);
     void offer(const Offer& offer);
     void hideButtons(const Opening& opening);
     void armNext();

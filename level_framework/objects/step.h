@@ -43,6 +43,9 @@ struct Opening {
     // The end state, whose work is done again whenever the object is shown in it.
     std::vector<Offer> gives;
     int emptied = 0;  ///< is shown in place of `last` once all has been taken
+    /// What the end records. It is set also when the view is left before the end, which a player may do as soon as
+    /// input is free again; `then` is only for what the end shows or starts.
+    Flags sets;
     Effects then;
 };
 

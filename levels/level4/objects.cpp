@@ -237,7 +237,7 @@ std::vector<ObjectRules> innerViews() {
     return {
         inView("iner1", "envelope",
                clicked("letter", letter_click, {.unlockFrame = 30, .gives = {handedOver("pt2", bankCard)}})),
-        inView("iner2", "bankCard", clicked("card", card_click, {.then = {set(clue_seen1)}})),
+        inView("iner2", "bankCard", clicked("card", card_click, {.sets = {clue_seen1}})),
         inView("iner3", "wholeCake",
                DropTarget{.item = knife,
                           .hitArea = "khit",
@@ -248,7 +248,7 @@ std::vector<ObjectRules> innerViews() {
                                       .gives = {handedOver("pt8", cakePiece)}}}),
         inView("iner5", "wrappedGift",
                clicked("gift", gift_click, {.unlockFrame = 14, .gives = {handedOver("pt11", fishCard)}})),
-        inView("iner7", "mainCard", clicked("greet", greet_click, {.unlockFrame = 9, .then = {set(clue5)}})),
+        inView("iner7", "mainCard", clicked("greet", greet_click, {.unlockFrame = 9, .sets = {clue5}})),
         inView("iner8", "starToggle", StarToggle{.clueFrame = 4, .seen = clue_seen6}),
 
         member("iner6", "crownCard", crownCard, clicked("greet1", greet1_click, {.unlockFrame = 8})),

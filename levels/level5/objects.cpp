@@ -203,7 +203,7 @@ std::vector<ObjectRules> cellar() {
                                .unlockFrame = 31,
                                .hides = {"hint4"},
                                .gives = {{"oc", scrap4}},
-                               .then = {set(box_opend2)}}}),
+                               .sets = {box_opend2}}}),
 
         {.object = "frozenDoor",
          .playedIn = {"zoom33"},
@@ -223,12 +223,12 @@ std::vector<ObjectRules> cellar() {
 std::vector<ObjectRules> examinedItems() {
     return {
         dropTarget("forecast", "iner1", magnifier, i1_Hit,
-                   {.unlockFrame = 50, .hides = {"hint1"}, .hideFrame = 51, .then = {set(Clue_saw2)}}),
+                   {.unlockFrame = 50, .hides = {"hint1"}, .hideFrame = 51, .sets = {Clue_saw2}}),
         dropTarget("skatePatch", "iner2", knife, i3_Hit,
-                   {.unlockFrame = 43, .hides = {"hint2"}, .hideFrame = 44, .then = {set(Clue_saw3)}}),
-        opener("chessChart", "iner3", puzzle_solvd1, {.unlockFrame = 32, .then = {set(Clue_saw4)}}),
+                   {.unlockFrame = 43, .hides = {"hint2"}, .hideFrame = 44, .sets = {Clue_saw3}}),
+        opener("chessChart", "iner3", puzzle_solvd1, {.unlockFrame = 32, .sets = {Clue_saw4}}),
         opener("locket", "iner4", puzzle_solvd2, {.unlockFrame = 38, .gives = {{"oc", heartKey}}}),
-        opener("moonChart", "iner6", puzzle_solvd5, {.unlockFrame = 32, .then = {set(Clue_saw8)}}),
+        opener("moonChart", "iner6", puzzle_solvd5, {.unlockFrame = 32, .sets = {Clue_saw8}}),
     };
 }
 

@@ -122,6 +122,9 @@ void Clip::remove() {
     });
     if (parent_) std::erase(parent_->children_, self);
     parent_ = nullptr;
+    forEach([](Clip& clip) {
+        for (const auto& behaviour : clip.behaviours_) behaviour->onRemoved();
+    });
     stage_.dispose(std::move(self));
 }
 

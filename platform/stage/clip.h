@@ -66,6 +66,9 @@ struct Glow {
 class Behaviour {
 public:
     virtual ~Behaviour() = default;
+    /// Runs once its clip has left the stage, before the clip is disposed of and while all around it still stands,
+    /// so that what it was in the middle of can be settled.
+    virtual void onRemoved() {}
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {

@@ -60,8 +60,10 @@ void LevelHost::store() {
 
 void LevelHost::MainMenu() {
     device_.sound.stopAll();
-    store();
+    // Stored once the level is off the stage, since what it was in the middle of is still recorded as it goes.
+    const SharedRecord data = game() ? game()->data() : nullptr;
     unload();
+    if (data) ranges_.storeData1(data);
     screens_.show(Screen::GameSelection);
 }
 

@@ -25,6 +25,12 @@ protected:
         return !clip("beehive." + bee).playing();
     }
 
+    /// Waits out the frames in which an opening holds input, and no longer.
+    void waitUntilFreeAgain() {
+        waitUntil([this] { return locked(); }, "the opening");
+        waitUntil([this] { return !locked(); }, "free input");
+    }
+
     Player player{*this, 2};
 };
 
@@ -230,6 +236,24 @@ TEST_F(Level2, AGameCutOffJustBeforeTheScorePlaysItsEndingAgain) {
     restart();
     waitForView("cong");
     EXPECT_TRUE((*saved()->get("completed").as<SharedRecord>())->get("Game2").toBool());
+}
+
+// The gate's end would show the garden; one who has gone there already is not taken back, and the level still ends.
+TEST_F(Level2, AGateLeftAsItSwingsOpenIsOpenAllTheSame) {
+    player.playUntil("key2_taken");
+    look("main3", "zoom25");
+    drag(player.slotOf(12), "door3");
+    waitUntilFreeAgain();
+    click("downbtn");
+    waitForView("cong");
+}
+
+TEST_F(Level2, WhatTheJewelBoxShowsIsStoredThoughTheMenuButtonCutsItShort) {
+    look("main1", "zoom1");
+    click("box");
+    waitUntilFreeAgain();
+    click("MainMeneumc");
+    EXPECT_TRUE((*saved("File1to20.conf")->get("Game2").as<SharedRecord>())->get("clue1_saw").toBool());
 }
 
 TEST_F(Level2, TheMenuButtonKeepsTheGameAndTheStartScreenLinksToTheMaker) {

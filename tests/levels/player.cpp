@@ -52,14 +52,29 @@ void Player::rest() {
     // Longer than any pause between a move and what it starts.
     constexpr Duration quiet = 1200ms;
     constexpr Duration tick = 200ms;
-    const auto moving = [](const Clip& clip) { return clip.playing() && clip.node().playing == Playing::No; };
-    const Clip& gameMc = test_.clip("gameMc");
     Duration waited{};
     for (Duration still{}; still < quiet; waited += tick) {
         if (waited > 60s) throw DriveError("the level does not come to rest in " + test_.view());
         test_.wait(tick);
-        still = !gameMc.takesInput() || anyClip(gameMc, moving) ? Duration::zero() : still + tick;
+        still = test_.locked() || moving() ? Duration::zero() : still + tick;
     }
+}
+
+bool Player::moving() const {
+    return anyClip(test_.clip("gameMc"),
+                   [](const Clip& clip) { return clip.playing() && clip.node().playing == Playing::No; });
+}
+
+bool Player::leaveView() {
+    if (clickAnyOf({"closeBtn", "main1close", "downbtn"})) return true;
+    const std::string here = test_.view();
+    const auto away = std::ranges::find_if(walkthrough_.ways, [&](const auto& way) {
+        const std::string& target = way.moves.front().front();
+        return way.from == here && way.moves.front().size() == 1 && test_.exists(target) && test_.reachable(target);
+    });
+    if (away == walkthrough_.ways.end()) return false;
+    act(away->moves.front());
+    return true;
 }
 
 void Player::goTo(const std::string& room) {

@@ -34,6 +34,10 @@ public:
     bool holds(int kind) const { return slotNumber(kind) > 0; }
     /// Waits until the level takes input and nothing has moved for a while.
     void rest();
+    /// Whether something in the level still moves by itself.
+    bool moving() const;
+    /// Leaves as a player would: by the cross or the back arrow, or else the way to another room. False if it cannot.
+    bool leaveView();
 
 private:
     bool isDone(const Walkthrough::Step& step) const;

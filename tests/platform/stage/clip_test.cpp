@@ -43,6 +43,22 @@ TEST_F(Frames, AViewsClipsAreMadeAnewWhileTheOthersLiveOn) {
     EXPECT_EQ(log, "");
 }
 
+// What code does at removal must see the whole of what leaves, and be done before it goes.
+TEST_F(Frames, CodeOnAClipThatLeavesIsToldOnceWhenAllThatLeavesIsOff) {
+    struct Watcher : Behaviour {
+        Clip& watched;
+        std::string& notes;
+        Watcher(Clip& clip, std::string& log) : watched(clip), notes(log) {}
+        void onRemoved() override { notes += watched.parent()->removed() ? "told " : "early "; }
+    };
+    scene.show("room");
+    scene["door"]["knob"].attach(std::make_unique<Watcher>(scene["door"]["knob"], log));
+    scene.show("closeUp");
+    scene.show("room");
+    scene.show("closeUp");
+    EXPECT_EQ(log, "told ");
+}
+
 TEST_F(Frames, AStepMayJumpAndWhatItLeftIsNeverAnnounced) {
     noteAdded();
     scene.onFrame("room", [&] { scene.show("closeUp"); });
