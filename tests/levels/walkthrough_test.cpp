@@ -53,7 +53,7 @@ TEST_P(Level, LosesNothingByARestartAfterEveryStep) {
 // A player may leave a view at any frame in which it takes input, even while something in it still moves. Whatever
 // comes of that motion must then be kept, so each step is played again with a leave at each such frame.
 TEST_P(Level, KeepsAllThatAMotionRecordsWhenItsViewIsLeftBeforeItEnds) {
-    constexpr Duration frame = 41667us;
+    constexpr Duration frame = Duration(1s) / Stage::normalTickRate;
     constexpr int quiet = 30;
     std::map<std::filesystem::path, std::string> files;
     const auto restart = [&] {
